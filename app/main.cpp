@@ -1,0 +1,14 @@
+// Obturance: a teaching tool for sealing a bore in a housing wall.
+#include <QApplication>
+
+#include "app/program_view.h"
+#include "main_window/look_view.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  obt::applyLook();
+  obt::ProgramView program;
+  program.start();
+  return QApplication::exec();
+}

@@ -1,0 +1,69 @@
+// The check run "Vérifier le montage": opening stage, input stage, then the rule stages and the
+// result display, each to its end.
+#include "check/check.h"
+
+#include <cmath>
+#include <optional>
+
+#include "check/number_text.h"
+#include "main_window/form1.h"
+
+namespace obt {
+namespace {
+
+// The input stage: reads the five fields and computes the check's values, writing the sliding
+// speed and the pressure difference as soon as each is known. Nothing on the first failure.
+std::optional<CheckValues> inputStage(const Form1& form1, Form4& form4) {
+  const auto rotationSpeed = readNumber(form1.TextN(4).text);
+  if (!rotationSpeed) return std::nullopt;
+  const double product = *rotationSpeed * 3.1415;
+  if (std::isinf(product)) return std::nullopt;
+  const double angularSpeed = product / 30;
+
+  const auto boreDiameter = readNumber(form1.TextN(5).text);
+  if (!boreDiameter) return std::nullopt;
+  const double boreRadius = *boreDiameter / 2000;
+
+  const auto translationSpeed = readNumber(form1.TextN(3).text);
+  if (!translationSpeed) return std::nullopt;
+  const double translationSquare = *translationSpeed * *translationSpeed;
+  if (std::isinf(translationSquare)) return std::nullopt;
+
+  const double s = boreRadius * angularSpeed;
+  const double rotationSquare = s * s;
+  const double sum = rotationSquare + translationSquare;
+  if (std::isinf(s) || std::isinf(rotationSquare) || std::isinf(sum)) return std::nullopt;
+  const double slidingSpeed = std::sqrt(sum);
+  form4.Label2 = numberText(slidingSpeed);
+
+  const auto pressureInside = readNumber(form1.TextN(1).text);
+  if (!pressureInside) return std::nullopt;
+  const auto pressureOutside = readNumber(form1.TextN(2).text);
+  if (!pressureOutside) return std::nullopt;
+  const double pressureDifference = *pressureInside - *pressureOutside;
+  if (std::isinf(pressureDifference)) return std::nullopt;
+  form4.Label4 = numberText(pressureDifference);
+
+  return CheckValues{slidingSpeed, *translationSpeed, pressureDifference};
+}
+
+}  // namespace
+
+void Form1::test_Click() {
+  Form4& f4 = form4();
+  f4.Label5 = kRulesOkText;
+  f4.Label6 = kSealsOkText;
+  f4.shown = true;
+
+  const std::optional<CheckValues> values = inputStage(*this, f4);
+  if (!values) {
+    port().messageBox(kInputErrorText, kInputErrorTitle, MsgIcon::Stop);
+    return;
+  }
+  runAssemblyRules(*this, f4);
+  runResistanceRules(*this, f4, *values);
+  runLipSealRules(*this, f4, *values);
+  showResult(*this, f4, *values);
+}
+
+}  // namespace obt

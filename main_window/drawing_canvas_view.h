@@ -1,0 +1,36 @@
+#pragma once
+// Paints the lightweight controls of the main window (pictures, labels, shapes, lines) in their
+// stacking order and turns pointer input into calls on the model, in twips.
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "main_window/form1.h"
+
+namespace obt {
+
+class DrawingCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  DrawingCanvas(Form1& model, std::function<void()> afterEvent, QWidget* parent = nullptr);
+
+  static const QPixmap& picture(std::string_view file);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  void paintControl(QPainter& p, Ctl c);
+  void forward(const std::function<void()>& call);
+
+  Form1& model_;
+  std::function<void()> afterEvent_;
+  std::optional<Ctl> pressed_;  // the control that took the press holds the pointer until release
+};
+
+}  // namespace obt

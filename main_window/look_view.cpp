@@ -1,0 +1,78 @@
+#include "main_window/look_view.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace obt {
+
+QColor toQColor(Colour c) {
+  if (c & 0x80000000u) {
+    switch (c) {
+      case kSysWindowBackground:
+        return QColor(255, 255, 255);
+      case kSysAppWorkspace:
+        return QColor(171, 171, 171);
+      case kSysButtonFace:
+        return QColor(240, 240, 240);
+      default:  // window text, button text
+        return QColor(0, 0, 0);
+    }
+  }
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+QFont toQFont(const FontSpec& f) {
+  QFont font(qstr(f.face));
+  // Points at 96 dots per inch, fixed so the layout does not depend on the screen's resolution.
+  font.setPixelSize(static_cast<int>(f.points * 96.0f / 72.0f + 0.5f));
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  if (f.face == "Felix Titling") font.setCapitalization(QFont::AllUppercase);
+  return font;
+}
+
+QFont defaultDialogFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  return font;
+}
+
+void applyLook() {
+  QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+  QFont::insertSubstitution(QStringLiteral("Felix Titling"), QStringLiteral("Quattrocento"));
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+  QPalette p;
+  const QColor face = toQColor(kSysButtonFace), white(255, 255, 255), black(0, 0, 0);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Window, face);
+    p.setColor(g, QPalette::WindowText, black);
+    p.setColor(g, QPalette::Button, face);
+    p.setColor(g, QPalette::ButtonText, black);
+    p.setColor(g, QPalette::Base, white);
+    p.setColor(g, QPalette::AlternateBase, face);
+    p.setColor(g, QPalette::Text, black);
+    p.setColor(g, QPalette::Highlight, QColor(0, 120, 215));
+    p.setColor(g, QPalette::HighlightedText, white);
+    p.setColor(g, QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(g, QPalette::ToolTipText, black);
+    p.setColor(g, QPalette::Light, white);
+    p.setColor(g, QPalette::Midlight, QColor(227, 227, 227));
+    p.setColor(g, QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(g, QPalette::Dark, QColor(105, 105, 105));
+    p.setColor(g, QPalette::Shadow, black);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Window, face);
+  p.setColor(QPalette::Disabled, QPalette::Button, face);
+  p.setColor(QPalette::Disabled, QPalette::Base, face);
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(109, 109, 109));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(109, 109, 109));
+  QApplication::setPalette(p);
+  QApplication::setFont(defaultDialogFont());
+}
+
+}  // namespace obt

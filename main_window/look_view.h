@@ -1,0 +1,33 @@
+#pragma once
+// How the design's colours, fonts and twips look on screen: a fixed light scheme, the design's
+// faces mapped to free ones, 15 twips to the pixel.
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include "main_window/controls.h"
+
+namespace obt {
+
+constexpr int kTwipsPerPixel = 15;
+// Twips to the nearest pixel.
+constexpr int px(int twips) {
+  return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
+}
+inline QRect pxRect(int left, int top, int width, int height) {
+  return {px(left), px(top), px(width), px(height)};
+}
+
+QColor toQColor(Colour c);
+QFont toQFont(const FontSpec& f);
+QFont defaultDialogFont();
+inline QString qstr(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Fusion with the standard light palette, the font substitutions and the default font.
+void applyLook();
+
+}  // namespace obt

@@ -1,0 +1,53 @@
+#include "part_choice/chooser_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "main_window/drawing_canvas_view.h"
+#include "main_window/look_view.h"
+
+namespace obt {
+
+ChooserWindow::ChooserWindow(std::function<void(const std::function<void()>&)> run, Chooser& model,
+                             std::function<void()> closed)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      closed_(std::move(closed)) {
+  const ChooserDesign& d = model.design();
+  setObjectName(qstr(d.name));
+  setWindowTitle(qstr(d.caption));
+  setAttribute(Qt::WA_DeleteOnClose);
+  const QRect client = pxRect(d.left, d.top, d.width, d.height);
+  setFixedSize(client.size());
+  setGeometry(client);
+
+  QWidget* previous = nullptr;
+  int n = 1;
+  for (const ChooserRow& row : d.rows) {
+    auto* picture = new QLabel(this);
+    picture->setObjectName(qstr(row.pictureName));
+    picture->setPixmap(DrawingCanvas::picture(row.picture));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setGeometry(
+        pxRect(row.pictureLeft, row.pictureTop, row.pictureWidth, row.pictureHeight));
+    picture->setAccessibleName(qstr(row.caption));
+
+    auto* b = new QPushButton(qstr(row.caption), this);
+    b->setObjectName(qstr(row.buttonName));
+    b->setGeometry(pxRect(row.buttonLeft, row.buttonTop, row.buttonWidth, row.buttonHeight));
+    connect(b, &QPushButton::clicked, this,
+            [run, &model, n] { run([&model, n] { model.Command_Click(n); }); });
+    if (previous) setTabOrder(previous, b);
+    previous = b;
+    buttons_.push_back(b);
+    ++n;
+  }
+}
+
+void ChooserWindow::closeEvent(QCloseEvent* e) {
+  e->accept();
+  closed_();
+}
+
+}  // namespace obt

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "check/texts.h"
+#include "main_window/form1.h"
+#include "recording_port.h"
+
+using namespace obt;
+
+namespace {
+
+struct Fields {
+  const char* inside;
+  const char* outside;
+  const char* translation;
+  const char* rotation;
+  const char* diameter;
+};
+
+void type(Form1& f, const Fields& v) {
+  f.TextN(1).text = v.inside;
+  f.TextN(2).text = v.outside;
+  f.TextN(3).text = v.translation;
+  f.TextN(4).text = v.rotation;
+  f.TextN(5).text = v.diameter;
+}
+
+}  // namespace
+
+TEST(CheckInput, ShowsSlidingSpeedAndPressureDifference) {
+  struct Case {
+    Fields fields;
+    const char* sliding;
+    const char* difference;
+  };
+  const Case cases[] = {
+      {{"0", "0", "0", "0", "50"}, "0", "0"},
+      {{"0", "0", "0", "1000", "50"}, "2.61791666666667", "0"},
+      {{"0", "0", "0", "1500", "40"}, "3.1415", "0"},
+      {{"0", "0", "0", "0.01", "50"}, "2.61791666666667E-05", "0"},
+      {{"0", "0", "0", "3000", "50"}, "7.85375", "0"},
+      {{"0.3", "0.1", "0", "0", "50"}, "0", "0.2"},
+      {{"0", "3", "0", "0", "50"}, "0", "-3"},
+      {{"0", "0", "-3", "0", "50"}, "3", "0"},
+      {{" 5 ", "+2.", "3", "0", "0"}, "3", "3"},
+  };
+  for (const Case& c : cases) {
+    RecordingPort port;
+    Form1 f(port);
+    type(f, c.fields);
+    f.test_Click();
+    SCOPED_TRACE(std::string(c.fields.rotation) + " tr/min, " + c.fields.diameter + " mm");
+    EXPECT_TRUE(port.boxes.empty());
+    EXPECT_EQ(f.form4().Label2, c.sliding);
+    EXPECT_EQ(f.form4().Label4, c.difference);
+    EXPECT_TRUE(f.form4().shown);
+  }
+}
+
+// A failing field ends the check with one box; the values written before the failure stay.
+TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
+  const std::string huge = "1" + std::string(200, '0');  // squares overflow
+  struct Case {
+    Fields fields;
+    const char* sliding;  // after the failing run (the previous run left "2" and "9")
+    const char* difference;
+  };
+  const Case cases[] = {
+      {{"1", "2", "0", "x", "50"}, "2", "9"},
+      {{"1", "2", "0", "0", ""}, "2", "9"},
+      {{"1", "2", "1,5", "0", "50"}, "2", "9"},
+      {{"1", "2", huge.c_str(), "0", "50"}, "2", "9"},
+      {{"1", "2", "0", huge.c_str(), "50"}, "2", "9"},  // the sliding speed overflows
+      {{"", "2", "0", "0", "50"}, "0", "9"},
+      {{"1", "1.2.3", "1", "0", "50"}, "1", "9"},
+  };
+  for (const Case& c : cases) {
+    RecordingPort port;
+    Form1 f(port);
+    type(f, {"9", "0", "2", "0", "50"});
+    f.test_Click();
+    ASSERT_EQ(f.form4().Label2, "2");
+    f.form4().Label5 = "changed";
+    f.form4().Label7 = "advice";
+    type(f, c.fields);
+    f.test_Click();
+    ASSERT_EQ(port.boxes.size(), 1u);
+    EXPECT_EQ(port.boxes[0], (RecordedBox{std::string(kInputErrorText), "Erreur", MsgIcon::Stop}));
+    EXPECT_EQ(f.form4().Label2, c.sliding);
+    EXPECT_EQ(f.form4().Label4, c.difference);
+    EXPECT_EQ(f.form4().Label5, kRulesOkText);
+    EXPECT_EQ(f.form4().Label6, kSealsOkText);
+    EXPECT_EQ(f.form4().Label7, "advice");
+  }
+}
+
+TEST(CheckInput, PressureDifferenceOverflowIsAnError) {
+  RecordingPort port;
+  Form1 f(port);
+  const std::string big = "1" + std::string(308, '0');
+  type(f, {big.c_str(), ("-" + big).c_str(), "0", "1000", "50"});
+  f.test_Click();
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(f.form4().Label2, "2.61791666666667");
+  EXPECT_EQ(f.form4().Label4, "0");
+}
+
+TEST(CheckInput, DisabledFieldsAreStillRead) {
+  RecordingPort port;
+  Form1 f(port);
+  f.TextN(5).text = "40";
+  f.eff_Click();
+  f.TextN(4).text = "1500";
+  f.test_Click();
+  EXPECT_EQ(f.form4().Label2, "3.1415");
+}
