@@ -1,0 +1,122 @@
+#pragma once
+// A main window for the placement tests, with the overlays of every seal position written out
+// as the drawing shows them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/form1.h"
+#include "placement/catalogue.h"
+#include "recording_port.h"
+
+namespace placement_test {
+
+using obt::Ctl;
+using obt::SealKind;
+using obt::SealPosition;
+
+inline SealKind kindOf(SealPosition p) {
+  switch (p) {
+    case SealPosition::LipSealInnerEnd:
+    case SealPosition::LipSealOuterEnd:
+      return SealKind::LipSeal;
+    case SealPosition::FaceGasket:
+      return SealKind::FlatGasket;
+    default:
+      return SealKind::ORing;
+  }
+}
+
+// Everything that draws a position on a drawing.
+inline std::vector<Ctl> overlaysOf(SealPosition p, Ctl drawing) {
+  switch (p) {
+    case SealPosition::LipSealInnerEnd:
+      return {Ctl::Image36, Ctl::Image37};
+    case SealPosition::LipSealOuterEnd:
+      return {Ctl::Image38, Ctl::Image39};
+    case SealPosition::ShaftGrooveInner:
+      return {Ctl::Image10};
+    case SealPosition::ShaftGrooveOuter:
+      return {Ctl::Image9};
+    case SealPosition::SpigotGrooveInner:
+      return {Ctl::Image11};
+    case SealPosition::SpigotGrooveOuter:
+      return {Ctl::Image18};
+    case SealPosition::BoreGrooveInner:
+      return {Ctl::Image13};
+    case SealPosition::BoreGrooveOuter:
+      return {Ctl::Image12};
+    case SealPosition::BoreCirclePairInner:
+      return {Ctl::Image20, Ctl::Image19};
+    case SealPosition::BoreCirclePairOuter:
+      return {Ctl::Image22, Ctl::Image21};
+    case SealPosition::CornerInner:
+      return {Ctl::Image17, Ctl::Image16};
+    case SealPosition::CornerOuter:
+      return {Ctl::Image15, Ctl::Image14};
+    case SealPosition::HousingFaceInner:
+      return {Ctl::Image23, Ctl::Image24};
+    case SealPosition::HousingFaceOuter:
+      return {Ctl::Image25, Ctl::Image26};
+    case SealPosition::CollarFaceInside:
+      return {Ctl::Image27, Ctl::Image28, Ctl::Shape2, Ctl::Shape3};
+    case SealPosition::CollarFaceOutside:
+      return {Ctl::Image29, Ctl::Image30, Ctl::Shape2, Ctl::Shape3};
+    case SealPosition::FaceGasket:
+      switch (drawing) {
+        case Ctl::Image2:
+          return {Ctl::Shape4, Ctl::Shape5, Ctl::Shape6};
+        case Ctl::Image3:
+          return {Ctl::Shape4, Ctl::Shape5, Ctl::Shape7};
+        case Ctl::Image4:
+          return {Ctl::Shape4, Ctl::Shape5, Ctl::Image31};
+        case Ctl::Image5:
+          return {Ctl::Shape4, Ctl::Shape5, Ctl::Image32};
+        case Ctl::Image7:
+          return {Ctl::Shape4, Ctl::Shape5, Ctl::Image33, Ctl::Image34};
+        case Ctl::Image8:
+          return {Ctl::Shape4, Ctl::Shape5, Ctl::Image35, Ctl::Image34};
+        default:
+          return {};
+      }
+  }
+  return {};
+}
+
+inline std::string nameOf(Ctl c) {
+  return std::string(obt::design(c).name);
+}
+inline std::string nameOf(SealPosition p) {
+  return std::string(obt::info(p).name);
+}
+
+class SealFixture : public ::testing::Test {
+ protected:
+  // Chooses a kind the way the seal-kind buttons leave the flags.
+  void choose(SealKind k) {
+    f.placingORing = k == SealKind::ORing;
+    f.placingFlatGasket = k == SealKind::FlatGasket;
+    f.placingLipSeal = k == SealKind::LipSeal;
+  }
+  void showPart(Ctl drawing) {
+    if (drawing != Ctl::Image1) f.show(drawing);
+  }
+  bool shown(SealPosition p, Ctl drawing) const {
+    for (Ctl c : overlaysOf(p, drawing))
+      if (!f.visible(c)) return false;
+    return true;
+  }
+  bool hidden(SealPosition p, Ctl drawing) const {
+    for (Ctl c : overlaysOf(p, drawing))
+      if (f.visible(c)) return false;
+    return true;
+  }
+  void press(Ctl d, float x, float y) { f.mouseDown(d, 1, 0, x, y); }
+  void move(Ctl d, float x, float y) { f.mouseMove(d, 0, 0, x, y); }
+
+  RecordingPort port;
+  obt::Form1 f{port};
+};
+
+}  // namespace placement_test
