@@ -120,3 +120,43 @@ class SealFixture : public ::testing::Test {
 };
 
 }  // namespace placement_test
+
+namespace placement_test {
+
+// The twenty-one variables of the drawing state, in declaration order.
+inline std::vector<float> variablesOf(const obt::Form1Variables& v) {
+  return {float(v.placingORing),
+          float(v.placingFlatGasket),
+          float(v.flatGasketSeat),
+          float(v.placingLipSeal),
+          float(v.lipSealInnerEndInstalled),
+          float(v.lipSealOuterEndInstalled),
+          float(v.shaftGrooveOuterInstalled),
+          float(v.shaftGrooveInnerInstalled),
+          float(v.spigotGrooveInnerInstalled),
+          float(v.boreGrooveInnerInstalled),
+          float(v.boreGrooveOuterInstalled),
+          float(v.cornerOuterInstalled),
+          float(v.cornerInnerInstalled),
+          float(v.spigotGrooveOuterInstalled),
+          float(v.boreCirclePairInnerInstalled),
+          float(v.boreCirclePairOuterInstalled),
+          float(v.faceGasketInstalled),
+          float(v.collarFaceOutsideInstalled),
+          float(v.housingFaceOuterInstalled),
+          float(v.housingFaceInnerInstalled),
+          v.collarFaceInsideInstalled};
+}
+
+// Visibility, place, size and colour of every drawing control.
+inline std::vector<int> controlsOf(const obt::Form1& f) {
+  std::vector<int> out;
+  for (int i = 0; i < obt::kControlCount; ++i) {
+    const obt::ControlState& s = f.ctl(static_cast<Ctl>(i));
+    out.insert(out.end(),
+               {s.visible, s.left, s.top, s.width, s.height, static_cast<int>(s.backColour)});
+  }
+  return out;
+}
+
+}  // namespace placement_test
