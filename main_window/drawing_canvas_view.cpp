@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <ranges>
 
 #include "main_window/look_view.h"
@@ -38,12 +39,14 @@ DrawingCanvas::DrawingCanvas(Form1& model, std::function<void()> afterEvent, QWi
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QPixmap& DrawingCanvas::picture(std::string_view file) {
-  static QHash<QString, QPixmap> cache;
+QPixmap DrawingCanvas::picture(std::string_view file) {
   const QString path = QStringLiteral(":/assets/") + qstr(file);
-  auto it = cache.find(path);
-  if (it == cache.end()) it = cache.insert(path, QPixmap(path));
-  return *it;
+  QPixmap pixmap;
+  if (!QPixmapCache::find(path, &pixmap)) {
+    pixmap.load(path);
+    QPixmapCache::insert(path, pixmap);
+  }
+  return pixmap;
 }
 
 void DrawingCanvas::paintEvent(QPaintEvent*) {

@@ -1,7 +1,6 @@
 #pragma once
 // Paints the lightweight controls of the main window (pictures, labels, shapes, lines) in their
 // stacking order and turns pointer input into calls on the model, in twips.
-#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -16,7 +15,8 @@ class DrawingCanvas : public QWidget {
  public:
   DrawingCanvas(Form1& model, std::function<void()> afterEvent, QWidget* parent = nullptr);
 
-  static const QPixmap& picture(std::string_view file);
+  // A picture of the assets, decoded once.
+  static QPixmap picture(std::string_view file);
 
  protected:
   void paintEvent(QPaintEvent*) override;

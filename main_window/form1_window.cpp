@@ -17,6 +17,11 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* caption, QRect r
   auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
   f->setObjectName(QString::fromLatin1(name));
   f->setFont(toQFont(kComic8));
+  // An etched border whose top line runs through the caption.
+  f->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 2px groove #d8d8d8; margin-top: 7px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                     " left: 6px; padding: 0 1px; }"));
   f->setGeometry(r);
   return f;
 }
