@@ -1,0 +1,149 @@
+// What the user sees while placing seals: the pointer over the canvas previews, a click on a shown
+// picture installs it, and the strips and grooves stand where the model puts them.
+#include <QTest>
+
+#include "view_fixture.h"
+
+using obt::Ctl;
+using obt::px;
+
+namespace {
+
+class PlacementView : public ProgramFixture {
+ protected:
+  // The canvas pixel of a point given in twips relative to a drawing.
+  QPoint on(Ctl drawing, int x, int y) {
+    const obt::ControlDesign& d = obt::design(drawing);
+    return {px(d.left + x), px(d.top + y)};
+  }
+  void setModel(const std::function<void()>& call) { view.run(call); }
+  void hover(QPoint p) { QTest::mouseMove(window().canvas(), p); }
+
+  // Whether the picture of a control lies on the grabbed canvas pixel for pixel. Without the
+  // artwork built into this run there is nothing to compare; the model was probed already.
+  void expectPicture(const QImage& grab, Ctl c, bool drawn) {
+    const QPixmap pic = obt::DrawingCanvas::picture(obt::design(c).picture);
+    if (pic.isNull()) {
+      RecordProperty("pixel_probe", "skipped: no artwork");
+      return;
+    }
+    const obt::ControlState& s = model().ctl(c);
+    const QImage there = grab.copy(px(s.left), px(s.top), pic.width(), pic.height());
+    EXPECT_EQ(there == pic.toImage().convertToFormat(there.format()), drawn) << obt::design(c).name;
+  }
+
+  // Every pixel of a rectangle (window twips, shrunk by `inset` pixels) has one of the colours.
+  bool onlyColours(const QImage& grab, QRect twips, std::initializer_list<QColor> colours,
+                   int inset = 2) {
+    const QRect r = obt::pxRect(twips.x(), twips.y(), twips.width(), twips.height())
+                        .adjusted(inset, inset, -inset, -inset);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (std::find(colours.begin(), colours.end(), grab.pixelColor(x, y)) == colours.end())
+          return false;
+    return true;
+  }
+};
+
+const QColor kBlue(0, 0, 255), kBlack(0, 0, 0), kPink(255, 128, 255), kSilver(192, 192, 192);
+
+TEST_F(PlacementView, HoveringTheBareHousingPreviewsTheBoreGrooveORings) {
+  setModel([&] { model().placingORing = 1; });
+  hover(on(Ctl::Image1, 3400, 3000));
+  EXPECT_TRUE(model().visible(Ctl::Image13));
+  EXPECT_FALSE(model().visible(Ctl::Image12));
+  QImage grab = grabCanvas();
+  expectPicture(grab, Ctl::Image13, true);
+
+  hover(on(Ctl::Image1, 4300, 3000));
+  EXPECT_FALSE(model().visible(Ctl::Image13));
+  EXPECT_TRUE(model().visible(Ctl::Image12));
+  grab = grabCanvas();
+  expectPicture(grab, Ctl::Image12, true);
+  expectPicture(grab, Ctl::Image13, false);
+}
+
+// On a plug the press writes 0: the release lands on the picture the press showed, which is not
+// a click on it; the pointer resting on the picture keeps it; a click on it installs it.
+TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
+  setModel([&] {
+    model().show(Ctl::Image2);
+    model().placingORing = 1;
+  });
+  const QPoint onEdgeRow = on(Ctl::Image2, 3375, 2145);
+  QTest::mouseClick(window().canvas(), Qt::LeftButton, {}, onEdgeRow);
+  EXPECT_TRUE(model().visible(Ctl::Image13));
+  EXPECT_EQ(model().boreGrooveInnerInstalled, 0);
+  ASSERT_EQ(model().pointerAt(onEdgeRow.x() * 15.f, onEdgeRow.y() * 15.f), Ctl::Image13);
+  hover(onEdgeRow + QPoint(2, 40));  // over the picture: the drawing hears nothing
+  EXPECT_TRUE(model().visible(Ctl::Image13));
+
+  QTest::mouseClick(window().canvas(), Qt::LeftButton, {}, onEdgeRow + QPoint(2, 40));
+  EXPECT_EQ(model().boreGrooveInnerInstalled, 1);
+  hover(on(Ctl::Image2, 100, 100));
+  EXPECT_TRUE(model().visible(Ctl::Image13));
+  expectPicture(grabCanvas(), Ctl::Image13, true);
+}
+
+// The flat gasket's strips and patch are shapes: the pointer goes through them to the drawing,
+// which keeps the preview while the pointer stays in the zone and hides it when it leaves.
+TEST_F(PlacementView, FlatGasketStripsAndPatchWhereTheModelPutsThem) {
+  setModel([&] {
+    model().show(Ctl::Image3);
+    model().placingFlatGasket = 1;
+  });
+  hover(on(Ctl::Image3, 3000, 3000));
+  ASSERT_TRUE(model().visible(Ctl::Shape4));
+  hover(QPoint(px(6920) + 4, px(5000)));  // over the upper strip
+  EXPECT_TRUE(model().visible(Ctl::Shape4));
+  EXPECT_EQ(model().flatGasketSeat, obt::InnerFace);
+
+  QImage grab = grabCanvas();
+  const QRect upper(6920, 4140, 135, 920), lower(6920, 7765, 135, 920);
+  const QRect patch(6910, 5010, 135, 2760);
+  EXPECT_TRUE(onlyColours(grab, upper, {kBlue, kBlack}));
+  EXPECT_TRUE(onlyColours(grab, lower, {kBlue, kBlack}));
+  EXPECT_TRUE(onlyColours(grab, upper, {kBlue}, 0) == false);  // cross hatched
+  EXPECT_TRUE(onlyColours(grab, patch.adjusted(0, 1000, 0, -1000), {kBlue}));
+
+  hover(on(Ctl::Image3, 100, 100));
+  EXPECT_FALSE(model().visible(Ctl::Shape4));
+  grab = grabCanvas();
+  EXPECT_FALSE(onlyColours(grab, upper, {kBlue, kBlack}));
+  EXPECT_FALSE(onlyColours(grab, patch.adjusted(0, 1000, 0, -1000), {kBlue}));
+}
+
+// The grooves are drawn as hatched rounded squares in the part's colour, reaching into the part
+// beyond the O-ring pictures drawn over them.
+TEST_F(PlacementView, CollarFaceGroovesInThePartsColour) {
+  struct Case {
+    Ctl drawing;
+    int x, y;
+    QColor colour;
+    int grooveLeft;  // window twips
+  };
+  const Case cases[] = {
+      {Ctl::Image7, 5000, 3000, kPink, 8400},
+      {Ctl::Image3, 3000, 3000, kSilver, 6660},
+  };
+  for (const Case& c : cases) {
+    setModel([&] {
+      model().eff_Click();
+      model().show(c.drawing);
+      model().placingORing = 1;
+    });
+    hover(on(c.drawing, c.x, c.y));
+    const QImage grab = grabCanvas();
+    // The part of each square that no O-ring picture covers: 180 twips beside the picture.
+    const int beside = c.grooveLeft == 8400 ? 8400 + 195 : 6660;
+    for (int top : {4360, 7840}) {
+      SCOPED_TRACE(std::string(obt::design(c.drawing).name) + " " + std::to_string(top));
+      const QRect square(beside, top + 120, 180, 375);
+      EXPECT_TRUE(onlyColours(grab, square, {c.colour, kBlack}, 3));
+      EXPECT_FALSE(onlyColours(grab, square, {kBlack}, 3));
+      EXPECT_FALSE(onlyColours(grab, square, {c.colour}, 3));
+    }
+  }
+}
+
+}  // namespace
