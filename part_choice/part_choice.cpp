@@ -2,24 +2,19 @@
 #include "part_choice/chooser.h"
 
 namespace obt {
-namespace {
 
 // A part-type button opens its chooser, puts the other one away and starts the new part from the
 // bare housing. The reset comes last: a variant picked in the chooser is handled only after it.
-void choosePartType(Form1& form1, Chooser& shown, Chooser& hidden) {
-  shown.shown = true;
-  hidden.shown = false;
-  form1.eff_Click();
-}
-
-}  // namespace
-
 void Form1::Command1_Click() {
-  choosePartType(*this, form2(), form3());
+  form2().shown = true;
+  form3().shown = false;
+  eff_Click();
 }
 
 void Form1::Command2_Click() {
-  choosePartType(*this, form3(), form2());
+  form3().shown = true;
+  form2().shown = false;
+  eff_Click();
 }
 
 void Chooser::Command_Click(int n) {
