@@ -88,6 +88,13 @@ void ProgramView::renderAll() {
 void ProgramView::syncChooser(ChooserKind kind) {
   QPointer<ChooserWindow>& window = kind == ChooserKind::Plug ? form2_ : form3_;
   Chooser* c = kind == ChooserKind::Plug ? model_.form2IfExists() : model_.form3IfExists();
+  if (!c && window) {
+    // The user closed it and the model is gone: the window is bound to that model, so it must never
+    // be shown again, even before its deferred deletion has run; a new one is built when needed.
+    window->hide();
+    window->deleteLater();
+    window = nullptr;
+  }
   if (c && c->shown && !window) {
     window = new ChooserWindow([this](const auto& call) { run(call); }, *c,
                                [this, kind] {

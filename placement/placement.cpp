@@ -5,8 +5,5 @@ namespace obt {
 void Form1::mouseDown(Ctl, int, int, float, float) {}
 void Form1::mouseMove(Ctl, int, int, float, float) {}
 void Form1::click(Ctl) {}
-void Form1::Command3_Click() {}
-void Form1::Command4_Click() {}
-void Form1::Command5_Click() {}
 
 }  // namespace obt
