@@ -123,3 +123,29 @@ TEST(CheckRun, TwoChecksInARowGiveTheSameResult) {
   EXPECT_EQ(f.form4(), first);
   EXPECT_EQ(shownMarks(f), marks);
 }
+
+// Controls the check does not read change no verdict, whatever else is shown.
+TEST(CheckRun, UnreadControlsDoNotCount) {
+  const std::vector<Ctl> unread = {Image1,  Image15, Image17, Image22, Image26, Image30,
+                                   Image31, Image32, Image33, Image34, Image35, Image37,
+                                   Image39, Shape2,  Shape3,  Shape4,  Shape6,  Shape7};
+  const Drawing drawings[] = {
+      {},
+      {{Image4, Image14, Image18}},
+      {{Image7, Image9, Image38}, OnShaft},
+      {{Image3, Shape5, Image23, Image28}, InnerFace},
+  };
+  for (const Drawing& d : drawings)
+    for (Ctl c : unread) {
+      SCOPED_TRACE(std::string(design(c).name));
+      RecordingPort port;
+      Form1 plain(port), toggled(port);
+      setUp(plain, d, {.outside = "250", .rotation = "3000"});
+      setUp(toggled, d, {.outside = "250", .rotation = "3000"});
+      toggled.ctl(c).visible = !toggled.visible(c);
+      plain.test_Click();
+      toggled.test_Click();
+      EXPECT_EQ(toggled.form4(), plain.form4());
+      EXPECT_EQ(shownMarks(toggled), shownMarks(plain));
+    }
+}
