@@ -10,6 +10,23 @@
 #include "part_choice/chooser_window.h"
 
 namespace obt {
+namespace {
+
+// Brings a side window in line with its model: built when the model is first shown, shown and
+// hidden with it, and dropped at once when the user closed it and the model is gone (the window is
+// bound to that model, so it must never be shown again, even before its deferred deletion).
+template <class Window, class Model, class Make>
+void syncWindow(QPointer<Window>& window, Model* model, Make make) {
+  if (!model && window) {
+    window->hide();
+    window->deleteLater();
+    window = nullptr;
+  }
+  if (model && model->shown && !window) window = make(*model);
+  if (window) window->setVisible(model->shown);
+}
+
+}  // namespace
 
 class ProgramView::QtMessagePort : public MessagePort {
  public:
@@ -74,32 +91,25 @@ void ProgramView::renderAll() {
   form1_->render();
 
   Form4* f4 = model_.form4IfExists();
-  if (f4 && f4->shown) {
-    if (!form4_)
-      form4_ = new Form4Window([this](const auto& call) { run(call); }, *f4,
-                               [this] { run([this] { model_.form4Closed(); }); });
-    form4_->render(*f4);
-    form4_->show();
-  }
+  syncWindow(form4_, f4, [this](Form4& m) {
+    return new Form4Window([this](const auto& call) { run(call); }, m,
+                           [this] { run([this] { model_.form4Closed(); }); });
+  });
+  if (form4_) form4_->render(*f4);
   syncChooser(ChooserKind::Plug);
   syncChooser(ChooserKind::Shaft);
 }
 
 void ProgramView::syncChooser(ChooserKind kind) {
-  QPointer<ChooserWindow>& window = kind == ChooserKind::Plug ? form2_ : form3_;
-  Chooser* c = kind == ChooserKind::Plug ? model_.form2IfExists() : model_.form3IfExists();
-  if (c && c->shown && !window) {
-    window = new ChooserWindow([this](const auto& call) { run(call); }, *c,
-                               [this, kind] {
-                                 run([this, kind] {
-                                   if (kind == ChooserKind::Plug)
-                                     model_.form2Closed();
-                                   else
-                                     model_.form3Closed();
-                                 });
-                               });
-  }
-  if (window) window->setVisible(c && c->shown);
+  const bool plug = kind == ChooserKind::Plug;
+  syncWindow(plug ? form2_ : form3_, plug ? model_.form2IfExists() : model_.form3IfExists(),
+             [this, plug](Chooser& m) {
+               return new ChooserWindow(
+                   [this](const auto& call) { run(call); }, m,
+                   [this, plug] {
+                     run([this, plug] { plug ? model_.form2Closed() : model_.form3Closed(); });
+                   });
+             });
 }
 
 }  // namespace obt

@@ -20,6 +20,7 @@ class Form4 {
   bool Image1Visible = false;           // quad-ring suggestion
   bool Image2Visible = false;           // lip-seal suggestion
   bool shown = false;
+  bool operator==(const Form4&) const = default;
 
   // A click on a verdict box tells nothing more than the box already says.
   void Label5_Click() {}

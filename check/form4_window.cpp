@@ -37,11 +37,13 @@ Form4Window::Form4Window(std::function<void(const std::function<void()>&)> run, 
     Colour back;
   };
   // The two values may be wider than their design box: they run on towards the window's edge.
+  // The captions may run on up to their value, so that the free stand-in font never cuts them.
   const int valueWidth = kForm4Width - 3360 - 120;
+  const int captionWidth = 3360 - 480;
   const Row rows[] = {
-      {pxRect(480, 240, 2775, 255), false, kSysButtonFace},
+      {pxRect(480, 240, captionWidth, 255), false, kSysButtonFace},
       {pxRect(3360, 240, valueWidth, 255), false, kSysButtonFace},
-      {pxRect(480, 720, 2775, 255), false, kSysButtonFace},
+      {pxRect(480, 720, captionWidth, 255), false, kSysButtonFace},
       {pxRect(3360, 720, valueWidth, 255), false, kSysButtonFace},
       {pxRect(240, 1080, 4215, 855), true, kGreen},
       {pxRect(240, 2040, 4215, 855), true, kGreen},

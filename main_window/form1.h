@@ -55,6 +55,7 @@ struct Form1Variables {
   std::int16_t housingFaceOuterInstalled = 0;
   std::int16_t housingFaceInnerInstalled = 0;
   float collarFaceInsideInstalled = 0.0f;
+  bool operator==(const Form1Variables&) const = default;
 };
 
 enum FlatGasketSeat : std::int16_t { Unset = 0, InnerFace = 1, OuterFace = 2, OnShaft = 3 };
@@ -64,11 +65,13 @@ struct ControlState {
   bool visible;
   int left, top, width, height;
   Colour backColour;
+  bool operator==(const ControlState&) const = default;
 };
 
 struct Field {
   std::string text;
   bool enabled = true;
+  bool operator==(const Field&) const = default;
 };
 
 class Form1 : public Form1Variables {

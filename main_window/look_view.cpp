@@ -42,7 +42,7 @@ QFont defaultDialogFont() {
 void applyLook() {
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
   QFont::insertSubstitution(QStringLiteral("Felix Titling"), QStringLiteral("Quattrocento"));
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   QPalette p;

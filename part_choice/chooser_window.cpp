@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "main_window/drawing_canvas_view.h"
 #include "main_window/look_view.h"
@@ -21,6 +22,10 @@ ChooserWindow::ChooserWindow(std::function<void(const std::function<void()>&)> r
   const QRect client = pxRect(d.left, d.top, d.width, d.height);
   setFixedSize(client.size());
   setGeometry(client);
+  // QWidget gives every window with a close box a system menu, which a window manager may draw as
+  // an icon or a menu button; a tool window's caption holds the close box alone.
+  create();
+  windowHandle()->setFlags(windowHandle()->flags() & ~Qt::WindowSystemMenuHint);
 
   QWidget* previous = nullptr;
   int n = 1;

@@ -6,7 +6,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-gtk-platformtheme
   libgtest-dev
-  fonts-comic-neue fonts-quattrocento fonts-dejavu-core
+  fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   dbus python3-gi gir1.2-atspi-2.0 at-spi2-core
 )

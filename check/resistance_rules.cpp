@@ -1,0 +1,98 @@
+// The resistance rules: do the seals shown hold the pressure and the sliding speed? A plug is
+// judged on the pressure difference alone, a shaft also on the sliding speed, with advice on a
+// better seal when a shaft limit is passed. Every limit is strict; the quad-ring advice needs the
+// two speeds exactly equal (no rotation).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "check/check.h"
+#include "check/control_list.h"
+#include "check/form4.h"
+#include "check/texts.h"
+#include "main_window/form1.h"
+
+namespace obt {
+namespace {
+
+using enum Ctl;
+
+enum class Family : std::uint8_t { Plug, Shaft };
+
+// A part drawing and the seal pictures that count as a seal on it.
+struct DrawingBlock {
+  Ctl drawing;
+  ControlList usableSeals;
+  Family family;
+};
+
+// clang-format off
+constexpr DrawingBlock kDrawingBlocks[] = {
+  {Image2, {Shape5, Image25, Image29},                                     Family::Plug},
+  {Image3, {Shape5, Image24, Image28},                                     Family::Plug},
+  {Image4, {Shape5, Image14, Image18, Image21, Image25, Image29},          Family::Plug},
+  {Image5, {Shape5, Image16, Image11, Image20, Image24, Image28},          Family::Plug},
+  {Image6, {Image12, Image13, Image36, Image38},                           Family::Shaft},
+  {Image7, {Image9, Image10, Image21, Image25, Image29, Image36, Image38}, Family::Shaft},
+  {Image8, {Image9, Image10, Image20, Image24, Image28, Image36, Image38}, Family::Shaft},
+};
+// clang-format on
+
+constexpr int kPlugORingsLimit = 230;      // bar
+constexpr int kPlugFlatGasketLimit = 400;  // bar
+constexpr int kShaftPressureLimit = 100;   // bar
+constexpr int kShaftSlidingLimit = 1;      // m/s
+constexpr int kLipAdvicePressure = 400, kLipAdviceTranslation = 2, kLipAdviceSliding = 15;
+constexpr int kQuadAdvicePressure = 200, kQuadAdviceTranslation = 8;
+
+void shaftAdvice(Form4& form4, const CheckValues& v, double dp) {
+  if (dp < kLipAdvicePressure && v.translationSpeed < kLipAdviceTranslation &&
+      v.slidingSpeed < kLipAdviceSliding)
+    form4.Label7 = kAdviceLipText;
+  if (dp < kQuadAdvicePressure && v.translationSpeed < kQuadAdviceTranslation &&
+      v.slidingSpeed == v.translationSpeed)
+    form4.Label7 = kAdviceQuadText;
+}
+
+void plugLimits(const Form1& form1, Form4& form4, double dp) {
+  const bool flatGasket = form1.visible(Shape5);
+  if (!flatGasket && dp > kPlugORingsLimit) {
+    form4.Label6 = kPressureLeaksText;
+    if (dp < kPlugFlatGasketLimit) form4.Label7 = kAdviceFlatText;
+  }
+  if (flatGasket && dp > kPlugFlatGasketLimit) form4.Label6 = kPressureLeaksText;
+}
+
+void shaftLimits(Form4& form4, const CheckValues& v, double dp) {
+  if (dp > kShaftPressureLimit) {
+    form4.Label6 = kPressureLeaksText;
+    shaftAdvice(form4, v, dp);
+  }
+  if (v.slidingSpeed > kShaftSlidingLimit) {
+    form4.Label6 = kSlidingSpeedHighText;
+    shaftAdvice(form4, v, dp);
+  }
+}
+
+}  // namespace
+
+void runResistanceRules(const Form1& form1, Form4& form4, const CheckValues& v) {
+  const double dp = std::fabs(v.pressureDifference);
+
+  const auto drawn = [&](const DrawingBlock& b) { return form1.visible(b.drawing); };
+  if (std::ranges::none_of(kDrawingBlocks, drawn)) form4.Label6 = kNoSealText;
+
+  for (const DrawingBlock& block : kDrawingBlocks) {
+    if (!drawn(block)) continue;
+    if (!anyShown(form1, block.usableSeals)) {
+      form4.Label6 = kNoSealText;
+      continue;
+    }
+    if (block.family == Family::Plug)
+      plugLimits(form1, form4, dp);
+    else
+      shaftLimits(form4, v, dp);
+  }
+}
+
+}  // namespace obt

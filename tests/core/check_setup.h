@@ -1,0 +1,40 @@
+#pragma once
+// Puts a drawing and a specification on the main window, the way the placement and the fields
+// would leave them, so that a test can run the check on it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "main_window/form1.h"
+
+struct Specs {
+  const char* inside = "0";
+  const char* outside = "0";
+  const char* translation = "0";
+  const char* rotation = "0";
+  const char* diameter = "50";
+};
+
+struct Drawing {
+  std::vector<obt::Ctl> shown;
+  std::int16_t seat = 0;  // flatGasketSeat
+};
+
+inline void setUp(obt::Form1& f, const Drawing& d, const Specs& s = {}) {
+  for (obt::Ctl c : d.shown) f.show(c);
+  f.flatGasketSeat = d.seat;
+  f.TextN(1).text = s.inside;
+  f.TextN(2).text = s.outside;
+  f.TextN(3).text = s.translation;
+  f.TextN(4).text = s.rotation;
+  f.TextN(5).text = s.diameter;
+}
+
+// The result marks shown, in a fixed order.
+inline std::vector<obt::Ctl> shownMarks(const obt::Form1& f) {
+  using enum obt::Ctl;
+  std::vector<obt::Ctl> marks;
+  for (obt::Ctl c : {Line2, Line3, Line4, Line5, Line6, Label7, Label8, Label9})
+    if (f.visible(c)) marks.push_back(c);
+  return marks;
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "check/texts.h"
+#include "check_setup.h"
+#include "recording_port.h"
+
+using namespace obt;
+using enum Ctl;
+
+namespace {
+
+using Marks = std::vector<Ctl>;
+const Marks kOk = {Label8};
+const Marks kInvalid = {Label9};
+const Marks kInward = {Line2, Line5, Line6, Label7, Label9};
+const Marks kOutward = {Line2, Line3, Line4, Label7, Label9};
+const Marks kBothWays = {Line2, Line3, Line4, Line5, Line6, Label7, Label9};
+
+// A sealed plug passes both stages at any pressure below 230; the bare housing fails the
+// resistance rules; a bore-groove O-ring on a plug fails the assembly rules.
+const Drawing kSealedPlug{{Image2, Image25}};
+const Drawing kBare{};
+const Drawing kUselessRing{{Image2, Image25, Image12}};
+const Drawing kBareWithUselessRing{{Image12}};
+
+}  // namespace
+
+TEST(ResultDisplay, MarksFollowTheVerdictsAndTheSignOfThePressure) {
+  struct Case {
+    const char* name;
+    Drawing drawing;
+    Specs specs;
+    Marks marks;
+  };
+  const Case cases[] = {
+      {"all well", kSealedPlug, {.outside = "5"}, kOk},
+      {"rules fail", kUselessRing, {.inside = "5"}, kInvalid},
+      {"resistance fails, difference 0", kBare, {}, kBothWays},
+      {"resistance fails, difference -5", kBare, {.outside = "5"}, kInward},
+      {"resistance fails, difference 5", kBare, {.inside = "5"}, kOutward},
+      {"resistance fails, difference -0", kBare, {.inside = "-0"}, kBothWays},
+      {"resistance fails, tiny negative",
+       kBare,
+       {.inside = "1", .outside = "1.0000000000000002"},
+       kInward},
+      {"both fail, difference -5", kBareWithUselessRing, {.outside = "5"}, kInward},
+      {"both fail, difference 5", kBareWithUselessRing, {.inside = "5"}, kOutward},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingPort port;
+    Form1 f(port);
+    // Marks of an earlier run are hidden first.
+    for (Ctl m : {Line2, Line3, Line4, Line5, Line6, Label7, Label8, Label9}) f.show(m);
+    setUp(f, c.drawing, c.specs);
+    f.test_Click();
+    EXPECT_EQ(shownMarks(f), c.marks);
+  }
+}
+
+TEST(ResultDisplay, FirstCheckOnTheBareHousing) {
+  RecordingPort port;
+  Form1 f(port);
+  f.test_Click();
+  const Form4& f4 = f.form4();
+  EXPECT_TRUE(f4.shown);
+  EXPECT_EQ(f4.Label5, kRulesOkText);
+  EXPECT_EQ(f4.Label6, kNoSealText);
+  EXPECT_EQ(f4.Label7, kNoProposalText);
+  EXPECT_FALSE(f4.Image1Visible);
+  EXPECT_FALSE(f4.Image2Visible);
+  EXPECT_EQ(shownMarks(f), kBothWays);
+}
+
+// The pictures follow whatever ImprovementProposal reads after the rules, an earlier check's
+// advice included; at most one shows.
+TEST(ResultDisplay, SuggestionPictureFollowsTheProposal) {
+  struct Case {
+    std::string_view proposal;
+    bool quad, lip;
+  };
+  const Case cases[] = {
+      {kAdviceQuadText, true, false},
+      {kAdviceLipText, false, true},
+      {kAdviceFlatText, false, false},
+      {kAdviceRightText, false, false},
+      {kAdviceLeftText, false, false},
+      {kAdviceSmallerBoreText, false, false},
+      {kNoAdviceText, false, false},
+      {kNoProposalText, false, false},
+      {"Utiliser plutôt un joint à lèvre. ", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.proposal));
+    RecordingPort port;
+    Form1 f(port);
+    setUp(f, kSealedPlug);
+    Form4& f4 = f.form4();
+    f4.Label7 = c.proposal;
+    f4.Image1Visible = f4.Image2Visible = true;
+    f.test_Click();
+    EXPECT_EQ(f4.Label7, c.proposal);
+    EXPECT_EQ(f4.Image1Visible, c.quad);
+    EXPECT_EQ(f4.Image2Visible, c.lip);
+  }
+}
+
+TEST(ResultDisplay, AdviceStaysAcrossChecksUntilTheWindowIsClosed) {
+  RecordingPort port;
+  Form1 f(port);
+  setUp(f, {{Image8, Image10}}, {.inside = "150", .rotation = "1000"});
+  f.test_Click();
+  EXPECT_EQ(f.form4().Label7, kAdviceLipText);
+  EXPECT_TRUE(f.form4().Image2Visible);
+  EXPECT_EQ(shownMarks(f), kOutward);
+
+  // Below every limit no rule writes advice: the old one and its picture show again.
+  f.TextN(1).text = "0";
+  f.TextN(4).text = "0";
+  f.test_Click();
+  EXPECT_EQ(f.form4().Label7, kAdviceLipText);
+  EXPECT_TRUE(f.form4().Image2Visible);
+  EXPECT_EQ(shownMarks(f), kOk);
+
+  f.eff_Click();
+  EXPECT_EQ(f.form4().Label7, kAdviceLipText);
+  EXPECT_TRUE(f.form4().Image2Visible);
+
+  f.form4Closed();
+  setUp(f, kSealedPlug);
+  f.test_Click();
+  EXPECT_EQ(f.form4().Label7, kNoProposalText);
+  EXPECT_FALSE(f.form4().Image2Visible);
+  EXPECT_TRUE(f.form4().shown);
+}

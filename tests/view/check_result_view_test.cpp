@@ -1,0 +1,124 @@
+// The check's result as the windows show it: the marks drawn over the drawing at their design
+// place, and the analysis window's boxes wrapped and centred.
+#include <QLabel>
+#include <functional>
+
+#include "check/form4_window.h"
+#include "check/texts.h"
+#include "view_fixture.h"
+
+using namespace obt;
+using enum Ctl;
+
+namespace {
+
+bool isRed(const QColor& c) {
+  return c.red() > 170 && c.green() < 110 && c.blue() < 110;
+}
+bool isPink(const QColor& c) {
+  return c == toQColor(0x00FFC0FF);
+}
+bool isBlue(const QColor& c) {
+  return c == toQColor(0x00FF0000);
+}
+
+// How many pixels of a rectangle, given in window twips, pass a test.
+int count(const QImage& img, const QRect& twips, const std::function<bool(const QColor&)>& test) {
+  const QRect r = pxRect(twips.x(), twips.y(), twips.width(), twips.height());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += test(img.pixelColor(x, y)) ? 1 : 0;
+  return n;
+}
+
+// A stroke is drawn when a pixel next to the middle of its segment is red.
+bool strokeDrawn(const QImage& img, Ctl line) {
+  const ControlDesign& d = design(line);
+  const int x = px((d.left + d.width) / 2), y = px((d.top + d.height) / 2);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (isRed(img.pixelColor(x + dx, y + dy))) return true;
+  return false;
+}
+
+QRect rectOf(Ctl c) {
+  const ControlDesign& d = design(c);
+  return {d.left, d.top, d.width, d.height};
+}
+
+}  // namespace
+
+class CheckResultView : public ProgramFixture {};
+
+TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
+  // Overlays under the marks: Shape6 under "Montage non valide", the strip Shape4 moved under the
+  // arrow's shaft. The check does not read either.
+  view.run([&] {
+    model().show(Shape6);
+    model().ctl(Shape4).left = 7500;
+    model().ctl(Shape4).top = 3900;
+    model().show(Shape4);
+  });
+  const QImage before = grabCanvas();
+  for (Ctl line : {Line2, Line3, Line4, Line5, Line6}) EXPECT_FALSE(strokeDrawn(before, line));
+  EXPECT_EQ(count(before, rectOf(Label7), isRed), 0);
+
+  view.run([&] { model().test_Click(); });
+  const QImage img = grabCanvas();
+
+  // The double-headed arrow of a zero difference, red across the strip.
+  for (Ctl line : {Line2, Line3, Line4, Line5, Line6})
+    EXPECT_TRUE(strokeDrawn(img, line)) << design(line).name;
+  EXPECT_GT(count(img, {7515, 3915, 105, 120}, isBlue), 0);
+  EXPECT_TRUE(isRed(pixelAtTwips(img, 7560, 4080)));
+
+  // "Fuites": red text on the drawing's white.
+  EXPECT_GT(count(img, rectOf(Label7), isRed), 30);
+  EXPECT_FALSE(model().visible(Label8));
+
+  // "Montage non valide": red text on its pink rectangle, which covers Shape6.
+  const QRect label9 = rectOf(Label9);
+  EXPECT_GT(count(img, label9, isPink), label9.width() * label9.height() / 225 / 2);
+  EXPECT_GT(count(img, label9, isRed), 100);
+  EXPECT_EQ(count(img, label9.intersected(rectOf(Shape6)), isBlue), 0);
+  EXPECT_TRUE(isBlue(pixelAtTwips(img, 8460, 5700)));
+  EXPECT_TRUE(isPink(pixelAtTwips(img, label9.left() + 30, label9.top() + 15)));
+  EXPECT_FALSE(isPink(pixelAtTwips(img, label9.left() - 30, label9.top() + 15)));
+}
+
+TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
+  view.run([&] {
+    model().show(Shape5);
+    model().flatGasketSeat = OnShaft;
+    model().test_Click();
+  });
+  Form4Window* w = view.form4Window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->label(5)->text(), qstr(kFlatGasketDynamicText));
+  EXPECT_EQ(w->label(6)->text(), qstr(kNoSealText));
+  EXPECT_EQ(w->label(7)->text(), qstr(kNoProposalText));
+  EXPECT_EQ(w->label(2)->text(), "0");
+  EXPECT_EQ(w->label(4)->text(), "0");
+  for (int n : {5, 6, 7}) {
+    EXPECT_TRUE(w->label(n)->wordWrap()) << n;
+    EXPECT_TRUE(w->label(n)->alignment() & Qt::AlignHCenter) << n;
+  }
+  EXPECT_FALSE(w->image(1)->isVisible());
+  EXPECT_FALSE(w->image(2)->isVisible());
+
+  // The longest message: several lines of ink, centred in the green box.
+  const QImage box = w->label(5)->grab().toImage();
+  const QColor green = box.pixelColor(0, 0);
+  int top = box.height(), bottom = -1, left = box.width(), right = -1;
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x)
+      if (qGray(box.pixel(x, y)) < qGray(green.rgb()) - 60) {
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+  ASSERT_GE(bottom, 0);
+  EXPECT_GT(bottom - top, 2 * QFontMetrics(w->label(5)->font()).height());  // three lines
+  EXPECT_NEAR(left, box.width() - 1 - right, 3);
+  EXPECT_LT(right - left, box.width());
+}
