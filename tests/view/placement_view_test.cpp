@@ -1,5 +1,6 @@
 // What the user sees while placing seals: the pointer over the canvas previews, a click on a shown
 // picture installs it, and the strips and grooves stand where the model puts them.
+#include <QPushButton>
 #include <QTest>
 
 #include "view_fixture.h"
@@ -19,17 +20,20 @@ class PlacementView : public ProgramFixture {
   void setModel(const std::function<void()>& call) { view.run(call); }
   void hover(QPoint p) { QTest::mouseMove(window().canvas(), p); }
 
-  // Whether the picture of a control lies on the grabbed canvas pixel for pixel. Without the
-  // artwork built into this run there is nothing to compare; the model was probed already.
-  void expectPicture(const QImage& grab, Ctl c, bool drawn) {
+  // Whether the picture of a control lies on the grabbed canvas pixel for pixel, over its whole
+  // rectangle or over a part of it (canvas pixels). Without the artwork built into this run there
+  // is nothing to compare; the model was probed already.
+  void expectPicture(const QImage& grab, Ctl c, bool drawn, QRect part = {}) {
     const QPixmap pic = obt::DrawingCanvas::picture(obt::design(c).picture);
     if (pic.isNull()) {
       RecordProperty("pixel_probe", "skipped: no artwork");
       return;
     }
     const obt::ControlState& s = model().ctl(c);
-    const QImage there = grab.copy(px(s.left), px(s.top), pic.width(), pic.height());
-    EXPECT_EQ(there == pic.toImage().convertToFormat(there.format()), drawn) << obt::design(c).name;
+    const QPoint origin(px(s.left), px(s.top));
+    if (part.isNull()) part = QRect(origin, pic.size());
+    const QImage mine = pic.toImage().convertToFormat(grab.format()).copy(part.translated(-origin));
+    EXPECT_EQ(grab.copy(part) == mine, drawn) << obt::design(c).name;
   }
 
   // Every pixel of a rectangle (window twips, shrunk by `inset` pixels) has one of the colours.
@@ -48,7 +52,7 @@ class PlacementView : public ProgramFixture {
 const QColor kBlue(0, 0, 255), kBlack(0, 0, 0), kPink(255, 128, 255), kSilver(192, 192, 192);
 
 TEST_F(PlacementView, HoveringTheBareHousingPreviewsTheBoreGrooveORings) {
-  setModel([&] { model().placingORing = 1; });
+  QTest::mouseClick(window().button(3), Qt::LeftButton);  // Torique
   hover(on(Ctl::Image1, 3400, 3000));
   EXPECT_TRUE(model().visible(Ctl::Image13));
   EXPECT_FALSE(model().visible(Ctl::Image12));
@@ -66,10 +70,8 @@ TEST_F(PlacementView, HoveringTheBareHousingPreviewsTheBoreGrooveORings) {
 // On a plug the press writes 0: the release lands on the picture the press showed, which is not
 // a click on it; the pointer resting on the picture keeps it; a click on it installs it.
 TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
-  setModel([&] {
-    model().show(Ctl::Image2);
-    model().placingORing = 1;
-  });
+  setModel([&] { model().show(Ctl::Image2); });
+  QTest::mouseClick(window().button(3), Qt::LeftButton);
   const QPoint onEdgeRow = on(Ctl::Image2, 3375, 2145);
   QTest::mouseClick(window().canvas(), Qt::LeftButton, {}, onEdgeRow);
   EXPECT_TRUE(model().visible(Ctl::Image13));
@@ -85,13 +87,33 @@ TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
   expectPicture(grabCanvas(), Ctl::Image13, true);
 }
 
+// The shaft piece lies over the housing-bore O-rings and under the shaft-groove ones.
+TEST_F(PlacementView, OnTheSmoothShaftTheShaftPieceCoversTheBoreRingsButNotTheShaftRings) {
+  setModel([&] { model().show(Ctl::Image6); });
+  QTest::mouseClick(window().button(3), Qt::LeftButton);
+  hover(on(Ctl::Image6, 1590, 1000));
+  ASSERT_TRUE(model().visible(Ctl::Image10));
+  expectPicture(grabCanvas(), Ctl::Image10, true);
+
+  hover(QPoint(px(8100), px(4950)));  // the housing drawing, just above the shaft piece
+  EXPECT_FALSE(model().visible(Ctl::Image10));
+  ASSERT_TRUE(model().visible(Ctl::Image12));
+  const QImage grab = grabCanvas();
+  const int left = px(8040), right = px(8040 + 270);
+  const QRect above(QPoint(left, px(4840)), QPoint(right - 1, px(5080) - 1));
+  const QRect covered(QPoint(left, px(5080)), QPoint(right - 1, px(7765) - 1));
+  const QRect below(QPoint(left, px(7765)), QPoint(right - 1, px(4840 + 3150) - 1));
+  expectPicture(grab, Ctl::Image12, true, above);
+  expectPicture(grab, Ctl::Image12, true, below);
+  expectPicture(grab, Ctl::Image6, true, covered);
+  expectPicture(grab, Ctl::Image12, false, covered);
+}
+
 // The flat gasket's strips and patch are shapes: the pointer goes through them to the drawing,
 // which keeps the preview while the pointer stays in the zone and hides it when it leaves.
 TEST_F(PlacementView, FlatGasketStripsAndPatchWhereTheModelPutsThem) {
-  setModel([&] {
-    model().show(Ctl::Image3);
-    model().placingFlatGasket = 1;
-  });
+  setModel([&] { model().show(Ctl::Image3); });
+  QTest::mouseClick(window().button(5), Qt::LeftButton);  // Plat
   hover(on(Ctl::Image3, 3000, 3000));
   ASSERT_TRUE(model().visible(Ctl::Shape4));
   hover(QPoint(px(6920) + 4, px(5000)));  // over the upper strip
@@ -130,8 +152,8 @@ TEST_F(PlacementView, CollarFaceGroovesInThePartsColour) {
     setModel([&] {
       model().eff_Click();
       model().show(c.drawing);
-      model().placingORing = 1;
     });
+    QTest::mouseClick(window().button(3), Qt::LeftButton);
     hover(on(c.drawing, c.x, c.y));
     const QImage grab = grabCanvas();
     // The part of each square that no O-ring picture covers: 180 twips beside the picture.
