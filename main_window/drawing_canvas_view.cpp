@@ -131,6 +131,8 @@ void DrawingCanvas::mousePressEvent(QMouseEvent* e) {
 }
 
 void DrawingCanvas::mouseMoveEvent(QMouseEvent* e) {
+  // A release lost to a message box opened by the press must not leave the pointer held.
+  if (e->buttons() == Qt::NoButton) pressed_.reset();
   const QPointF t = windowTwips(e->position());
   const std::optional<Ctl> target =
       pressed_ ? pressed_ : model_.pointerAt(static_cast<float>(t.x()), static_cast<float>(t.y()));

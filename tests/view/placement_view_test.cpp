@@ -1,5 +1,6 @@
 // What the user sees while placing seals: the pointer over the canvas previews, a click on a shown
 // picture installs it, and the strips and grooves stand where the model puts them.
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -85,6 +86,21 @@ TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
   hover(on(Ctl::Image2, 100, 100));
   EXPECT_TRUE(model().visible(Ctl::Image13));
   expectPicture(grabCanvas(), Ctl::Image13, true);
+}
+
+// A press whose release never reaches the canvas (a message box took it) holds the pointer no
+// longer than the button: the next movement without a button goes to what lies under the pointer.
+TEST_F(PlacementView, APressHoldsThePointerOnlyWhileTheButtonIsHeld) {
+  setModel([&] { model().show(Ctl::Image3); });
+  QTest::mouseClick(window().button(3), Qt::LeftButton);
+  QTest::mousePress(window().canvas(), Qt::LeftButton, {}, on(Ctl::Image3, 3480, 2190));
+  ASSERT_TRUE(model().visible(Ctl::Image13));
+  const QPoint overThePicture = on(Ctl::Image3, 3480, 2790);
+  QMouseEvent moved(QEvent::MouseMove, overThePicture,
+                    window().canvas()->mapToGlobal(overThePicture), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(window().canvas(), &moved);
+  EXPECT_TRUE(model().visible(Ctl::Image13));  // the drawing heard nothing
 }
 
 // The shaft piece lies over the housing-bore O-rings and under the shaft-groove ones.
