@@ -218,7 +218,8 @@ TEST_F(Zones, EveryBoundOfEveryZone) {
   EXPECT_GT(probed, 500);
 }
 
-// The zones above are every position each drawing offers, and only those.
+// The zones above are every position each drawing offers, and only those; a press installs at
+// once on the bare housing and for the flat gasket on the shouldered plug outside, nowhere else.
 TEST_F(Zones, EachDrawingOffersTheCataloguePositions) {
   const std::vector<ZoneCase> cases = zoneCases();
   for (int n = 1; n <= 8; ++n) {
@@ -227,8 +228,13 @@ TEST_F(Zones, EachDrawingOffersTheCataloguePositions) {
       const auto p = static_cast<SealPosition>(i);
       const bool inTable = std::ranges::any_of(
           cases, [&](const ZoneCase& z) { return z.drawing == d && z.position == p; });
-      EXPECT_EQ(inTable, obt::info(p).pressValueOn(d) != obt::kNotOffered)
-          << nameOf(d) << " " << nameOf(p);
+      const int value = obt::info(p).pressValueOn(d);
+      EXPECT_EQ(inTable, value != obt::kNotOffered) << nameOf(d) << " " << nameOf(p);
+      const bool installsAtOnce =
+          d == Ctl::Image1 || (d == Ctl::Image4 && p == SealPosition::FaceGasket);
+      if (inTable) {
+        EXPECT_EQ(value, installsAtOnce ? 1 : 0) << nameOf(d) << " " << nameOf(p);
+      }
     }
   }
 }
