@@ -6,6 +6,7 @@
 #include <QPixmapCache>
 #include <ranges>
 
+#include "main_window/drawing_accessible_view.h"
 #include "main_window/look_view.h"
 
 namespace obt {
@@ -37,6 +38,16 @@ DrawingCanvas::DrawingCanvas(Form1& model, std::function<void()> afterEvent, QWi
     : QWidget(parent), model_(model), afterEvent_(std::move(afterEvent)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  installDrawingAccessibility();
+}
+
+QRect DrawingCanvas::controlRect(Ctl c) const {
+  const ControlState& s = model_.ctl(c);
+  return pxRect(s.left, s.top, s.width, s.height);
+}
+
+QString DrawingCanvas::labelText(Ctl c) const {
+  return qstr(c == Ctl::Label6 ? std::string_view(model_.Label6) : design(c).text);
 }
 
 QPixmap DrawingCanvas::picture(std::string_view file) {
@@ -54,12 +65,13 @@ void DrawingCanvas::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), toQColor(kSysButtonFace));
   for (Ctl c : kFrontToBack | std::views::reverse)
     if (model_.visible(c)) paintControl(p, c);
+  drawingLabelsPainted(this);
 }
 
 void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
   const ControlDesign& d = design(c);
   const ControlState& s = model_.ctl(c);
-  const QRect r = pxRect(s.left, s.top, s.width, s.height);
+  const QRect r = controlRect(c);
   switch (d.kind) {
     case CtlKind::Picture:
       p.drawPixmap(r.topLeft(), picture(d.picture));
@@ -68,10 +80,9 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
       if (d.backColour != kTransparent) p.fillRect(r, toQColor(d.backColour));
       p.setPen(toQColor(d.foreColour));
       p.setFont(toQFont(d.font));
-      const std::string_view text = c == Ctl::Label6 ? std::string_view(model_.Label6) : d.text;
       const int align = (d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                         Qt::AlignTop | Qt::TextWordWrap;
-      p.drawText(r, align, qstr(text));
+      p.drawText(r, align, labelText(c));
       break;
     }
     case CtlKind::Shape: {

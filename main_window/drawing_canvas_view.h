@@ -18,6 +18,11 @@ class DrawingCanvas : public QWidget {
   // A picture of the assets, decoded once.
   static QPixmap picture(std::string_view file);
 
+  const Form1& model() const { return model_; }
+  // A drawing control's rectangle on the canvas in pixels, and the text a drawing label shows.
+  QRect controlRect(Ctl c) const;
+  QString labelText(Ctl c) const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev
   fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  libx11-dev libxdamage-dev
   dbus python3-gi gir1.2-atspi-2.0 at-spi2-core
 )
 

@@ -1,0 +1,228 @@
+// Measures from the outside how long a Qt program takes from its start to the first paint of its
+// window, and how much memory it holds at its peak, beside a minimal Qt window; prints the medians
+// and the ratios. Run it on an X display without a window manager (bench/run.sh does).
+//
+//   obturance_bench [--runs N] PROGRAM REFERENCE
+//
+// Start-to-first-paint: the clock starts just before fork(); the window counts as painted when the
+// X server reports the first drawing inside the program's top-level window once it is mapped
+// (DAMAGE extension on the root window: without a compositor every window draws into the screen).
+// Qt windows have no background of their own, so mapping alone draws nothing. Peak memory is the
+// child's maximum resident set size, read by wait4() after it was asked to close like a window
+// manager does. Runs alternate between the two programs after one warm-up run of each.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+  double mappedMs;
+  double paintedMs;
+  double peakMiB;
+  double cpuMs;  // user + system time over the whole run: less sensitive to a busy machine
+};
+
+double msSince(Clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+class Probe {
+ public:
+  Probe(Display* dpy, int damageEventBase) : dpy_(dpy), damageNotify_(damageEventBase) {
+    root_ = DefaultRootWindow(dpy_);
+    XSelectInput(dpy_, root_, SubstructureNotifyMask);
+    XDamageCreate(dpy_, root_, XDamageReportRawRectangles);
+    fcntl(ConnectionNumber(dpy_), F_SETFD, FD_CLOEXEC);
+    XSync(dpy_, False);
+  }
+
+  std::optional<Sample> run(const char* program) {
+    drain();
+    const Clock::time_point t0 = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+      execl(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    Sample s{};
+    Window window = None;
+    XWindowAttributes at{};
+    bool painted = false;
+    const Clock::time_point deadline = t0 + std::chrono::seconds(30);
+    while (!painted && Clock::now() < deadline) {
+      if (!XPending(dpy_)) {
+        pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
+        poll(&fd, 1, 20);
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return std::nullopt;
+        continue;
+      }
+      XEvent e;
+      XNextEvent(dpy_, &e);
+      if (e.type == MapNotify && window == None && e.xmap.event == root_ &&
+          !e.xmap.override_redirect) {
+        s.mappedMs = msSince(t0);
+        window = e.xmap.window;
+        XGetWindowAttributes(dpy_, window, &at);
+      } else if (e.type == damageNotify_ + XDamageNotify && window != None) {
+        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+        painted = d.area.x < at.x + at.width && at.x < d.area.x + d.area.width &&
+                  d.area.y < at.y + at.height && at.y < d.area.y + d.area.height;
+        if (painted) s.paintedMs = msSince(t0);
+      }
+    }
+    if (painted) {
+      // Let it settle (late paints, idle work) before asking it to close.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      askToClose(window);
+    }
+    rusage usage{};
+    int status = 0;
+    const Clock::time_point endDeadline = Clock::now() + std::chrono::seconds(10);
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+      if (Clock::now() > endDeadline) {
+        std::fprintf(stderr, "%s did not end when asked to close\n", program);
+        kill(pid, SIGKILL);
+        wait4(pid, &status, 0, &usage);
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!painted) return std::nullopt;
+    s.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    s.cpuMs = 1e3 * static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              1e-3 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    return s;
+  }
+
+ private:
+  void drain() {
+    XSync(dpy_, False);
+    while (XPending(dpy_)) {
+      XEvent e;
+      XNextEvent(dpy_, &e);
+    }
+  }
+
+  void askToClose(Window w) {
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy_, w, False, NoEventMask, &e);
+    XFlush(dpy_);
+  }
+
+  Display* dpy_;
+  Window root_;
+  int damageNotify_;
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+struct Series {
+  std::string name;
+  std::vector<double> mapped, painted, peak, cpu;
+  void add(const Sample& s) {
+    mapped.push_back(s.mappedMs);
+    painted.push_back(s.paintedMs);
+    peak.push_back(s.peakMiB);
+    cpu.push_back(s.cpuMs);
+  }
+  void print() const {
+    const auto [lo, hi] = std::minmax_element(painted.begin(), painted.end());
+    std::printf("%-20s %7.1f ms %7.1f ms (%5.1f..%5.1f) %7.1f MiB %7.1f ms\n", name.c_str(),
+                median(mapped), median(painted), *lo, *hi, median(peak), median(cpu));
+  }
+};
+
+std::string baseName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  int runs = 15;
+  int arg = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
+    runs = std::max(1, std::atoi(argv[2]));
+    arg = 3;
+  }
+  if (argc - arg != 2) {
+    std::fprintf(stderr, "usage: obturance_bench [--runs N] PROGRAM REFERENCE\n");
+    return 2;
+  }
+  const char* program = argv[arg];
+  const char* reference = argv[arg + 1];
+
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) {
+    std::fprintf(stderr, "obturance_bench: cannot open the display\n");
+    return 2;
+  }
+  int damageEvent = 0, damageError = 0;
+  if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+    std::fprintf(stderr, "obturance_bench: the X server has no DAMAGE extension\n");
+    return 2;
+  }
+  Probe probe(dpy, damageEvent);
+
+  Series ours{baseName(program), {}, {}, {}, {}};
+  Series ref{baseName(reference), {}, {}, {}, {}};
+  for (int i = -1; i < runs; ++i) {  // run -1 warms the caches and is not counted
+    for (auto [path, series] : {std::pair{reference, &ref}, std::pair{program, &ours}}) {
+      const std::optional<Sample> s = probe.run(path);
+      if (!s) {
+        std::fprintf(stderr, "obturance_bench: no painted window from %s\n", path);
+        return 1;
+      }
+      if (i >= 0) series->add(*s);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  }
+  XCloseDisplay(dpy);
+
+  std::printf("%d runs each, medians:\n%-20s %10s %25s %11s %10s\n", runs, "", "mapped",
+              "first paint (range)", "peak RSS", "CPU time");
+  ref.print();
+  ours.print();
+  const double startRatio = median(ours.painted) / median(ref.painted);
+  const double memoryRatio = median(ours.peak) / median(ref.peak);
+  const double cpuRatio = median(ours.cpu) / median(ref.cpu);
+  std::printf("start-to-first-paint ratio %.2f (goal <= 1.20: %s); best runs' ratio %.2f\n",
+              startRatio, startRatio <= 1.2 ? "met" : "missed",
+              *std::min_element(ours.painted.begin(), ours.painted.end()) /
+                  *std::min_element(ref.painted.begin(), ref.painted.end()));
+  std::printf("peak memory ratio          %.2f (goal <= 1.30: %s)\n", memoryRatio,
+              memoryRatio <= 1.3 ? "met" : "missed");
+  std::printf("CPU time ratio             %.2f\n", cpuRatio);
+  return 0;
+}

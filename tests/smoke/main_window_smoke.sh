@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual display with no window manager. Its main window must appear,
+# alone, with the area below its menu bar at (15, 49) on the screen and 769 x 687 pixels in size;
+# a close request like a window manager's must then end the program by itself, with status 0.
+#
+# Usage: main_window_smoke.sh PROGRAM X11_WINDOW_TOOL
+set -uo pipefail
+
+readonly unusable_display=75
+if [[ "${1:-}" != --on-display ]]; then
+  # xvfb-run -a takes the first display number that looks free, which races with other virtual
+  # displays starting or ending at the same moment: a random first number keeps such clashes rare,
+  # and a display that turns out unusable is replaced.
+  for _ in 1 2 3; do
+    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+      bash "$0" --on-display "$@"
+    status=$?
+    ((status == unusable_display)) || exit $status
+    echo "the virtual display was unusable: trying another one" >&2
+  done
+  exit 1
+fi
+shift
+program=$1
+tool=$2
+"$tool" list >/dev/null || exit $unusable_display
+
+readonly left=15 top=49 width=769 height=687  # the design's twips / 15
+readonly start_seconds=40 end_seconds=10      # generous: sanitizer builds on a busy machine
+
+pid=""
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
+  exit 1
+}
+running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1) || return 1
+  [[ -n "$state" && "$state" != Z ]]
+}
+
+# Qt's and D-Bus's own allocations still held at exit are no fault of the program's.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+
+# The window is placed before it is mapped; wait until it is mapped where the design puts it.
+windows=""
+deadline=$((SECONDS + start_seconds))
+while :; do
+  running || fail "the program ended before its main window appeared"
+  windows=$("$tool" list) || fail "cannot list the windows of the display"
+  ours=$(grep -E '^0x[0-9a-f]+ -?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+ Obturance' <<<"$windows")
+  if [[ -n "$ours" ]]; then
+    read -r id x y w h _ <<<"$ours"
+    menu=$((h - height))
+    if ((x == left && y + menu == top && w == width && menu > 0 && menu < 60)); then
+      break
+    fi
+  fi
+  ((SECONDS < deadline)) || fail "no main window at its design place after ${start_seconds}s;" \
+    "mapped windows (id x y width height name):"$'\n'"$windows"
+  sleep 0.1
+done
+echo "main window $id at ($x, $y), $w x $h; below its $menu px menu bar: ($x, $((y + menu)))"
+count=$(grep -c . <<<"$windows")
+((count == 1)) || fail "the program shows other windows at start:"$'\n'"$windows"
+
+"$tool" close "$id" || fail "cannot send the close request"
+deadline=$((SECONDS + end_seconds))
+while running; do
+  ((SECONDS < deadline)) || fail "the program still runs ${end_seconds}s after its main window" \
+    "was asked to close"
+  sleep 0.05
+done
+wait "$pid"
+status=$?
+pid=""
+((status == 0)) || fail "the program ended with status $status"
+echo "closed: the program ended with status 0"
