@@ -89,7 +89,8 @@ std::string numberText(double value) {
     if (mag < 10) out += '0';
     out += std::to_string(mag);
   }
-  return negative ? "-" + out : out;
+  if (negative) out.insert(0, 1, '-');
+  return out;
 }
 
 }  // namespace obt

@@ -153,6 +153,8 @@ Form1Window::Form1Window(Form1& model, std::function<void(const std::function<vo
   }
   auto* line1 = new QWidget(frame2);
   line1->setObjectName(QStringLiteral("Line1"));
+  line1->setAccessibleName(QString());
+  line1->setAccessibleDescription(QString());
   line1->setGeometry(px(120), px(1200), px(3600) - px(120) + 1, 1);
   line1->setAutoFillBackground(true);
   QPalette black = line1->palette();
