@@ -1,0 +1,75 @@
+// The generator draws what is committed: the art and its source never drift apart.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/artwork/artwork_test_support.h"
+#include "tools/artwork/artwork.h"
+
+namespace obt::artwork::test {
+namespace {
+
+class Generator : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    error_ = new QString(writeAll(dir_->path()));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    delete error_;
+  }
+  static QTemporaryDir* dir_;
+  static QString* error_;
+};
+QTemporaryDir* Generator::dir_ = nullptr;
+QString* Generator::error_ = nullptr;
+
+TEST_F(Generator, ReproducesEveryCommittedAsset) {
+  ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
+  for (const AssetFile& f : kAssetFiles) {
+    const QString name = QString::fromUtf8(f.file.data(), static_cast<qsizetype>(f.file.size()));
+    const QImage fresh =
+        QImage(QDir(dir_->path()).filePath(name)).convertToFormat(QImage::Format_ARGB32);
+    const QImage committed = loadAsset(f.file).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(committed.isNull()) << name.toStdString() << " is not committed";
+    ASSERT_EQ(fresh.size(), committed.size()) << name.toStdString();
+    // JPEG coders may round differently from one build to another: allow a few levels.
+    long long sum = 0;
+    int worst = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+      for (int x = 0; x < fresh.width(); ++x) {
+        const QRgb a = fresh.pixel(x, y), b = committed.pixel(x, y);
+        const int d = std::max(
+            {distance(a, {qRed(b), qGreen(b), qBlue(b)}), std::abs(qAlpha(a) - qAlpha(b))});
+        worst = std::max(worst, d);
+        sum += d;
+      }
+    }
+    EXPECT_LE(worst, 12) << name.toStdString() << " differs from what the generator draws";
+    EXPECT_LE(static_cast<double>(sum) / (fresh.width() * fresh.height()), 1.0)
+        << name.toStdString();
+  }
+}
+
+TEST_F(Generator, WritesTheResourceListThatIsCommitted) {
+  ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
+  QFile fresh(QDir(dir_->path()).filePath("assets.qrc")), committed(assetPath("assets.qrc"));
+  ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fresh.readAll(), committed.readAll());
+}
+
+TEST(GeneratorOutput, ReportsADirectoryItCannotWrite) {
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath("taken"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  // A file where the output directory should be.
+  EXPECT_FALSE(writeAll(dir.filePath("taken")).isEmpty());
+}
+
+}  // namespace
+}  // namespace obt::artwork::test

@@ -1,0 +1,83 @@
+#include "tools/artwork/artwork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+#include "tools/artwork/jpeg_writer.h"
+#include "tools/artwork/pictures.h"
+
+namespace obt::artwork {
+
+namespace {
+
+QString qstr(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+std::vector<Asset> renderAll() {
+  std::vector<Asset> out;
+  for (const AssetFile& f : kAssetFiles) {
+    Asset a{f.file, f.kind, {}, {}};
+    if (f.file == "form1.ico") {
+      a.image = form1Icon(32);
+      a.smallIcon = form1Icon(16);
+    } else if (f.file == "form4.ico") {
+      a.image = form4Icon(32);
+      a.smallIcon = form4Icon(16);
+    } else {
+      a.image = sectionPicture(f.file);
+      if (a.image.isNull()) a.image = perspectivePicture(f.file);
+    }
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+QByteArray encode(const Asset& asset) {
+  if (asset.kind == AssetKind::Icon) {
+    const std::array images{asset.image, asset.smallIcon};
+    return encodeIcon(images);
+  }
+  return encodeJpeg(asset.image, kJpegQuality, asset.kind == AssetKind::GreyJpeg);
+}
+
+QByteArray resourceList() {
+  QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/assets\">\n";
+  for (const AssetFile& f : kAssetFiles)
+    qrc += "    <file>" + QByteArray(f.file.data(), static_cast<qsizetype>(f.file.size())) +
+           "</file>\n";
+  qrc += "  </qresource>\n</RCC>\n";
+  return qrc;
+}
+
+QString writeAll(const QString& dir) {
+  if (!QDir().mkpath(dir)) return QStringLiteral("cannot create %1").arg(dir);
+  auto write = [&dir](const QString& name, const QByteArray& bytes) -> QString {
+    QFile file(QDir(dir).filePath(name));
+    if (bytes.isEmpty()) return QStringLiteral("cannot encode %1").arg(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      return QStringLiteral("cannot write %1").arg(file.fileName());
+    return {};
+  };
+  for (const Asset& a : renderAll())
+    if (QString error = write(qstr(a.file), encode(a)); !error.isEmpty()) return error;
+  return write(QStringLiteral("assets.qrc"), resourceList());
+}
+
+QImage composite(const QString& dir, std::span<const Layer> layers) {
+  QImage out(kDrawingArea.size(), QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter p(&out);
+  p.translate(-kDrawingArea.topLeft());
+  for (const Layer& l : layers) {
+    const Form1Picture& pic = form1Picture(l.control);
+    const QImage img(QDir(dir).filePath(qstr(pic.file)));
+    p.drawImage(px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(), img);
+  }
+  return out;
+}
+
+}  // namespace obt::artwork

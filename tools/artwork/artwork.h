@@ -1,0 +1,46 @@
+#pragma once
+// Every picture and icon of the program, drawn, encoded and written out.
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "tools/artwork/geometry.h"
+
+namespace obt::artwork {
+
+struct Asset {
+  std::string_view file;
+  AssetKind kind;
+  QImage image;      // the picture, or an icon's 32 x 32 image
+  QImage smallIcon;  // an icon's 16 x 16 image
+};
+
+// Draws every asset of kAssetFiles, in that order.
+std::vector<Asset> renderAll();
+
+// The file's bytes: JPEG at kJpegQuality (greyscale where asked), or a 16-colour icon.
+QByteArray encode(const Asset& asset);
+
+// Writes every asset and the resource list assets.qrc into dir. Returns an error message, or an
+// empty string when all went well.
+QString writeAll(const QString& dir);
+
+// The resource list that names every asset under the prefix /assets.
+QByteArray resourceList();
+
+// One picture control laid on Form1's drawing, at its design place or moved to leftTwips.
+struct Layer {
+  std::string_view control;
+  int leftTwips = -1;
+};
+
+// Form1's drawing area at 1 pixel to the pixel, white, with the layers laid on it back to
+// front, their pictures read back from the files in dir as the program shows them.
+QImage composite(const QString& dir, std::span<const Layer> layers);
+inline constexpr QRect kDrawingArea{184, 176, 545, 505};  // Shape1, in window pixels
+
+}  // namespace obt::artwork

@@ -1,0 +1,295 @@
+#pragma once
+// The one geometry every picture is drawn from. Positions are window pixels of Form1's client
+// area (design twips / 15), so a drawing and the overlays that lie on it share their numbers:
+// an overlay is the same scene as its drawing, with the seal added, cut to the overlay's place.
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace obt::artwork {
+
+struct Rgb {
+  int r;
+  int g;
+  int b;
+  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+// Twips to the nearest pixel, the way the view places pictures.
+constexpr int px(int twips) {
+  return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colours.
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWallLavender{191, 190, 255};
+inline constexpr Rgb kBoreUnderTop{84, 78, 178};
+inline constexpr Rgb kBoreLight{193, 192, 255};
+inline constexpr Rgb kBoreAboveBottom{104, 96, 218};
+inline constexpr Rgb kPlugNearTop{110, 109, 115};
+inline constexpr Rgb kPlugLight{228, 227, 233};
+inline constexpr Rgb kPlugBottom{78, 77, 83};
+inline constexpr Rgb kShaftTopRim{188, 86, 195};
+inline constexpr Rgb kShaftNearTop{226, 110, 235};
+inline constexpr Rgb kShaftLight{255, 201, 255};
+inline constexpr Rgb kShaftHighlight{255, 220, 255};
+inline constexpr Rgb kShaftNearBottom{174, 87, 192};
+inline constexpr Rgb kShaftBottomRim{153, 78, 173};
+inline constexpr Rgb kORingGrey{168, 168, 168};
+inline constexpr Rgb kGrooveDark{28, 28, 34};
+inline constexpr Rgb kSealOrange{248, 151, 70};
+inline constexpr Rgb kSealBrown{125, 60, 5};
+inline constexpr Rgb kInsertGrey{208, 208, 212};
+inline constexpr Rgb kButtonFace{240, 240, 240};
+inline constexpr Rgb kORingPictureGround{166, 166, 166};
+inline constexpr Rgb kLipSealPictureGround{174, 170, 171};
+inline constexpr Rgb kQuadRingGround{180, 180, 180};
+
+// Cylinder shadings: colour against the position across the cylinder, 0 just inside its upper
+// outline, 1 just inside its lower one.
+struct ShadeStop {
+  double at;
+  Rgb colour;
+};
+inline constexpr std::array kBoreShading{
+    ShadeStop{0.00, kBoreUnderTop},    ShadeStop{0.22, {138, 133, 226}},
+    ShadeStop{0.55, kBoreLight},       ShadeStop{0.80, {150, 145, 242}},
+    ShadeStop{1.00, kBoreAboveBottom},
+};
+inline constexpr std::array kPlugShading{
+    ShadeStop{0.00, {92, 91, 97}},    ShadeStop{0.06, kPlugNearTop},
+    ShadeStop{0.22, {176, 175, 181}}, ShadeStop{0.40, kPlugLight},
+    ShadeStop{0.62, {176, 175, 181}}, ShadeStop{0.90, {104, 103, 109}},
+    ShadeStop{1.00, kPlugBottom},
+};
+inline constexpr std::array kShaftShading{
+    ShadeStop{0.00, kShaftTopRim},     ShadeStop{0.05, kShaftNearTop},
+    ShadeStop{0.32, kShaftLight},      ShadeStop{0.40, kShaftHighlight},
+    ShadeStop{0.455, kShaftHighlight}, ShadeStop{0.52, kShaftLight},
+    ShadeStop{0.93, kShaftNearBottom}, ShadeStop{1.00, kShaftBottomRim},
+};
+// The shaft's light band: where the shading is at least kShaftLight.
+inline constexpr double kShaftLightBandFrom = 0.32;
+inline constexpr double kShaftLightBandTo = 0.52;
+
+constexpr Rgb mix(Rgb a, Rgb b, double f) {
+  auto lerp = [f](int x, int y) { return static_cast<int>(x + (y - x) * f + 0.5); };
+  return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b)};
+}
+
+constexpr Rgb shade(std::span<const ShadeStop> stops, double t) {
+  if (t <= stops.front().at) return stops.front().colour;
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    if (t <= stops[i].at)
+      return mix(stops[i - 1].colour, stops[i].colour,
+                 (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at));
+  return stops.back().colour;
+}
+
+// The colour of row y of a cylinder whose outlines are rows top and bottom.
+constexpr Rgb shadeRow(std::span<const ShadeStop> stops, int y, int top, int bottom) {
+  return shade(stops, static_cast<double>(y - top - 1) / (bottom - top - 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The housing in section (window pixels; every number is an outline's row or column).
+namespace housing {
+inline constexpr int kInnerFaceX = 7035 / kTwipsPerPixel;   // 469
+inline constexpr int kOuterFaceX = 8400 / kTwipsPerPixel;   // 560
+inline constexpr int kBoreTopY = 5055 / kTwipsPerPixel;     // 337
+inline constexpr int kBoreBottomY = 7770 / kTwipsPerPixel;  // 518
+inline constexpr int kWallThickness = 57;
+inline constexpr int kTopWallOuterY = 185;
+inline constexpr int kTopWallInnerY = kTopWallOuterY + kWallThickness - 1;           // 241
+inline constexpr int kBottomWallOuterY = kBoreTopY + kBoreBottomY - kTopWallOuterY;  // 670
+inline constexpr int kBottomWallInnerY = kBottomWallOuterY - kWallThickness + 1;     // 614
+inline constexpr int kOuterCornerRadius = 48;
+inline constexpr int kInnerCornerRadius = 10;
+// The three plug drawings Image3, Image4 and Image5 have their housing one pixel higher.
+inline constexpr int kRaised = -1;
+// The drawing is symmetric about the bore's axis: row y mirrors to kMirrorSum - y.
+inline constexpr int kMirrorSum = kBoreTopY + kBoreBottomY;  // 855
+}  // namespace housing
+
+// The parts in the bore (window pixels, outline to outline).
+namespace parts {
+// Plain disc plugs (Image2 on the outer face, Image3 on the inner face).
+inline constexpr int kDiscWidth = 31;
+inline constexpr int kDiscOutsideTop = 276, kDiscOutsideBottom = 579;  // Image2
+inline constexpr int kDiscInsideTop = 276, kDiscInsideBottom = 578;    // Image3
+// Shouldered plugs: collar and spigot.
+inline constexpr int kCollarWidth = 31;
+inline constexpr int kCollarOutsideTop = 276, kCollarOutsideBottom = 577;  // Image4
+inline constexpr int kCollarInsideTop = 275, kCollarInsideBottom = 578;    // Image5
+inline constexpr int kSpigotInnerEndX = 7860 / kTwipsPerPixel;             // 524, Image4
+inline constexpr int kSpigotOuterEndX = 7590 / kTwipsPerPixel;             // 506, Image5
+// The flat gasket pushes the plug 8 pixels away from the face.
+inline constexpr int kGasketShift = 120 / kTwipsPerPixel;
+// Shafts: the small diameter lies one pixel inside the bore's outlines.
+inline constexpr int kShaftTopY = housing::kBoreTopY + 1;        // 338
+inline constexpr int kShaftBottomY = housing::kBoreBottomY - 1;  // 517
+inline constexpr int kShoulderTopY = 291, kShoulderBottomY = 564;
+inline constexpr int kShoulderOutsideWidth = 92;  // Image7, outline to outline
+inline constexpr int kShoulderInsideWidth = 93;   // Image8, its face on the housing's face
+inline constexpr int kShoulderOutsideFaceX = 8430 / kTwipsPerPixel;  // 562, Image7
+inline constexpr int kShaftOutsideLeftEndX = 380;                    // Image7
+inline constexpr int kShoulderInsideFaceX = housing::kInnerFaceX;    // Image8
+inline constexpr int kShaftInsideRightEndX = 649;                    // Image8
+// Where the gasket pushes the shoulders (Image33 and Image35).
+inline constexpr int kShoulderOutsideGasketFaceX = 8520 / kTwipsPerPixel;  // 568
+inline constexpr int kShoulderInsideGasketFaceX = 6885 / kTwipsPerPixel;   // 459
+}  // namespace parts
+
+// Seals (window pixels).
+namespace seals {
+inline constexpr int kORingSize = 12;  // an O-ring section is a round dot 12 pixels across
+// A groove is as wide as the O-ring; the bore-groove picture has 3 columns of bore each side.
+inline constexpr int kBoreGrooveMargin = 3;
+// Lip seals sit in a recess cut into the end of the bore, from the face to its back wall.
+inline constexpr int kLipRecessTopY = 291;
+inline constexpr int kLipRecessInnerBackX = 524;
+inline constexpr int kLipRecessOuterBackX = 506;
+inline constexpr int kLipSealWidth = 44;  // from the recess's back wall towards the face
+// The O-ring pictures of the grooves of a shaft or spigot are this long.
+inline constexpr int kPartGrooveLength = 180;
+
+// The lip seal's section, in the seal's own pixels: s across from its left outline (towards the
+// face) to 43 on the back wall, row down from the recess's top to 46 on the shaft. The lip runs
+// down to the lower left, past the seal's left outline, to its edge on the shaft.
+struct SealPoint {
+  double s;
+  double row;
+};
+inline constexpr std::array kLipSealOutline{
+    SealPoint{0, 0},   SealPoint{43, 0},  SealPoint{43, 34}, SealPoint{34, 34},
+    SealPoint{34, 22}, SealPoint{14, 22}, SealPoint{2, 45},  SealPoint{0, 46},
+    SealPoint{-3, 46}, SealPoint{-4, 45}, SealPoint{0, 18},
+};
+inline constexpr SealPoint kLipSealSpringCentre{10.5, 36.5};
+inline constexpr double kLipSealSpringRadius = 4.5;
+}  // namespace seals
+
+// ---------------------------------------------------------------------------------------------
+// The picture controls of Form1's drawing: design place in twips and picture size in pixels.
+struct Form1Picture {
+  std::string_view control;
+  std::string_view file;
+  int leftTwips;
+  int topTwips;
+  int width;
+  int height;
+  constexpr int left() const { return px(leftTwips); }
+  constexpr int top() const { return px(topTwips); }
+};
+
+inline constexpr std::array kForm1Pictures{
+    Form1Picture{"Image1", "housing_bare.jpg", 3720, 2760, 358, 487},
+    Form1Picture{"Image2", "smooth_plug_outside.jpg", 3720, 2760, 383, 486},
+    Form1Picture{"Image3", "smooth_plug_inside.jpg", 3720, 2760, 355, 486},
+    Form1Picture{"Image4", "shouldered_plug_outside.jpg", 3720, 2760, 374, 485},
+    Form1Picture{"Image5", "shouldered_plug_inside.jpg", 3720, 2760, 383, 486},
+    Form1Picture{"Image6", "shaft_piece.jpg", 5520, 5080, 270, 179},
+    Form1Picture{"Image7", "shouldered_shaft_outside.jpg", 3720, 2790, 412, 482},
+    Form1Picture{"Image8", "shouldered_shaft_inside.jpg", 3720, 2790, 410, 484},
+    Form1Picture{"Image9", "oring_shaft_groove.jpg", 8160, 5040, 12, 180},
+    Form1Picture{"Image10", "oring_shaft_groove.jpg", 7080, 5040, 12, 180},
+    Form1Picture{"Image11", "oring_spigot_groove.jpg", 7080, 5040, 12, 180},
+    Form1Picture{"Image12", "oring_bore_groove.jpg", 8040, 4840, 18, 210},
+    Form1Picture{"Image13", "oring_bore_groove.jpg", 7080, 4840, 18, 210},
+    Form1Picture{"Image14", "oring_corner_outer_bottom.jpg", 8230, 7760, 12, 13},
+    Form1Picture{"Image15", "oring_corner_outer_top.jpg", 8220, 4860, 13, 12},
+    Form1Picture{"Image16", "oring_corner_inner_bottom.jpg", 7030, 7760, 13, 12},
+    Form1Picture{"Image17", "oring_corner_inner_top.jpg", 7030, 4860, 12, 13},
+    Form1Picture{"Image18", "oring_spigot_groove.jpg", 8160, 5040, 12, 180},
+    Form1Picture{"Image19", "oring_section.jpg", 7200, 7755, 13, 14},
+    Form1Picture{"Image20", "oring_section.jpg", 7200, 4850, 13, 14},
+    Form1Picture{"Image21", "oring_section.jpg", 8040, 7750, 13, 14},
+    Form1Picture{"Image22", "oring_section.jpg", 8040, 4850, 13, 14},
+    Form1Picture{"Image23", "oring_section.jpg", 7030, 4560, 13, 14},
+    Form1Picture{"Image24", "oring_section.jpg", 7030, 8040, 13, 14},
+    Form1Picture{"Image25", "oring_section.jpg", 8230, 4560, 13, 14},
+    Form1Picture{"Image26", "oring_section.jpg", 8230, 8040, 13, 14},
+    Form1Picture{"Image27", "oring_section.jpg", 6840, 4560, 13, 14},
+    Form1Picture{"Image28", "oring_section.jpg", 6840, 8040, 13, 14},
+    Form1Picture{"Image29", "oring_section.jpg", 8400, 4560, 13, 14},
+    Form1Picture{"Image30", "oring_section.jpg", 8400, 8040, 13, 14},
+    Form1Picture{"Image31", "gasket_patch_plug_outside.jpg", 7830, 5040, 47, 182},
+    Form1Picture{"Image32", "gasket_patch_plug_inside.jpg", 6920, 5040, 54, 182},
+    Form1Picture{"Image33", "gasket_patch_shoulder_outside.jpg", 8520, 4350, 45, 275},
+    Form1Picture{"Image34", "gasket_patch_shaft_filler.jpg", 3960, 5070, 19, 180},
+    Form1Picture{"Image35", "gasket_patch_shoulder_inside.jpg", 6480, 4350, 28, 275},
+    Form1Picture{"Image36", "lip_seal_inner_top.jpg", 7030, 4360, 56, 49},
+    Form1Picture{"Image37", "lip_seal_inner_bottom.jpg", 7030, 7760, 57, 48},
+    Form1Picture{"Image38", "lip_seal_outer_top.jpg", 7590, 4360, 55, 49},
+    Form1Picture{"Image39", "lip_seal_outer_bottom.jpg", 7590, 7750, 55, 48},
+};
+
+constexpr const Form1Picture& form1Picture(std::string_view control) {
+  for (const Form1Picture& p : kForm1Pictures)
+    if (p.control == control) return p;
+  return kForm1Pictures.front();
+}
+
+// Image34 is moved against the shoulder the gasket pushed: its left in twips on each drawing.
+inline constexpr int kImage34LeftOnImage7 = 8520 - 285;  // Image33.Left - Image34.Width
+inline constexpr int kImage34LeftOnImage8 = 6480 + 420;  // Image35.Left + Image35.Width
+
+// ---------------------------------------------------------------------------------------------
+// Every asset file and its pixel size.
+enum class AssetKind { Jpeg, GreyJpeg, Icon };
+struct AssetFile {
+  std::string_view file;
+  int width;
+  int height;
+  AssetKind kind = AssetKind::Jpeg;
+};
+
+inline constexpr std::array kAssetFiles{
+    AssetFile{"housing_bare.jpg", 358, 487},
+    AssetFile{"smooth_plug_outside.jpg", 383, 486},
+    AssetFile{"smooth_plug_inside.jpg", 355, 486},
+    AssetFile{"shouldered_plug_outside.jpg", 374, 485},
+    AssetFile{"shouldered_plug_inside.jpg", 383, 486},
+    AssetFile{"shaft_piece.jpg", 270, 179},
+    AssetFile{"shouldered_shaft_outside.jpg", 412, 482},
+    AssetFile{"shouldered_shaft_inside.jpg", 410, 484},
+    AssetFile{"oring_shaft_groove.jpg", 12, 180},
+    AssetFile{"oring_spigot_groove.jpg", 12, 180, AssetKind::GreyJpeg},
+    AssetFile{"oring_bore_groove.jpg", 18, 210},
+    AssetFile{"oring_corner_outer_bottom.jpg", 12, 13},
+    AssetFile{"oring_corner_outer_top.jpg", 13, 12},
+    AssetFile{"oring_corner_inner_bottom.jpg", 13, 12},
+    AssetFile{"oring_corner_inner_top.jpg", 12, 13},
+    AssetFile{"oring_section.jpg", 13, 14},
+    AssetFile{"gasket_patch_plug_outside.jpg", 47, 182},
+    AssetFile{"gasket_patch_plug_inside.jpg", 54, 182},
+    AssetFile{"gasket_patch_shoulder_outside.jpg", 45, 275},
+    AssetFile{"gasket_patch_shaft_filler.jpg", 19, 180},
+    AssetFile{"gasket_patch_shoulder_inside.jpg", 28, 275},
+    AssetFile{"lip_seal_inner_top.jpg", 56, 49},
+    AssetFile{"lip_seal_inner_bottom.jpg", 57, 48},
+    AssetFile{"lip_seal_outer_top.jpg", 55, 49},
+    AssetFile{"lip_seal_outer_bottom.jpg", 55, 48},
+    AssetFile{"picture_plug.jpg", 100, 112},
+    AssetFile{"picture_shaft.jpg", 100, 106},
+    AssetFile{"picture_oring.jpg", 50, 87},
+    AssetFile{"picture_flat_gasket.jpg", 50, 88},
+    AssetFile{"picture_lip_seal.jpg", 60, 109},
+    AssetFile{"form1.ico", 32, 32, AssetKind::Icon},
+    AssetFile{"quad_ring.jpg", 50, 94},
+    AssetFile{"lip_seal_suggestion.jpg", 60, 109},
+    AssetFile{"form4.ico", 32, 32, AssetKind::Icon},
+    AssetFile{"chooser_plug_collar_left.jpg", 70, 123},
+    AssetFile{"chooser_plug_collar_right.jpg", 70, 122},
+    AssetFile{"chooser_disc.jpg", 70, 119},
+    AssetFile{"chooser_shaft_smooth.jpg", 100, 65},
+    AssetFile{"chooser_shaft_shoulder_right.jpg", 110, 93},
+    AssetFile{"chooser_shaft_shoulder_left.jpg", 110, 89},
+};
+
+inline constexpr int kJpegQuality = 95;
+
+}  // namespace obt::artwork

@@ -1,0 +1,210 @@
+// The pictures in perspective: the housing with a plug or a shaft (Form1's part-type frame), the
+// seals cut in half (Form1's seal frame and the analysis window), and the parts of the chooser
+// windows. All are solids of revolution about a horizontal axis, drawn by the solid renderer.
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "tools/artwork/pictures.h"
+#include "tools/artwork/solid.h"
+
+namespace obt::artwork {
+
+namespace {
+
+using std::numbers::pi;
+
+enum MaterialId { HousingSurface, HousingCut, Plug, Shaft, Seal, SealCut, Spring };
+
+const std::array kMaterials{
+    Material{{118, 110, 228}},                               // HousingSurface
+    Material{{170, 166, 250}, 0.78, 0.30, 0.05, 12},         // HousingCut
+    Material{{196, 196, 204}, 0.36, 0.70, 0.50, 26},         // Plug
+    Material{{238, 122, 238}, 0.40, 0.68, 0.30, 20},         // Shaft
+    Material{{62, 96, 232}, 0.36, 0.74, 0.40, 22},           // Seal
+    Material{{104, 136, 246}, 0.45, 0.62, 0.10, 12},         // SealCut
+    Material{{190, 190, 196}, 0.55, 0.55, 0.40, 20, false},  // Spring
+};
+
+// The section drawing's numbers, measured from the bore's axis (window pixels).
+constexpr double kAxis = housing::kMirrorSum / 2.0;
+constexpr double radiusAt(int row) {
+  return kAxis - row;
+}
+
+// The housing's wall above the axis, with the drawing's rounded corners.
+std::vector<ProfilePoint> housingProfile(double leftEnd) {
+  using namespace housing;
+  const double rOut = radiusAt(kTopWallOuterY), rIn = radiusAt(kTopWallInnerY),
+               rBore = radiusAt(kBoreTopY);
+  const double ro = kOuterCornerRadius, ri = kInnerCornerRadius;
+  std::vector<ProfilePoint> p{{leftEnd, rIn}, {leftEnd, rOut}};
+  for (int i = 0; i <= 8; ++i) {  // outer corner
+    const double a = pi / 2 - pi / 2 * i / 8;
+    p.push_back({kOuterFaceX - ro + ro * std::cos(a), rOut - ro + ro * std::sin(a), false});
+  }
+  p.push_back({kOuterFaceX, rBore});
+  p.push_back({kInnerFaceX, rBore});
+  for (int i = 0; i <= 4; ++i) {  // inner corner
+    const double a = pi / 2 * i / 4;
+    p.push_back({kInnerFaceX - ri + ri * std::cos(a), rIn - ri + ri * std::sin(a), false});
+  }
+  return p;
+}
+
+// A stepped part: (x, radius) pairs from left to right, each step a cylinder.
+std::vector<ProfilePoint> steppedProfile(std::initializer_list<std::array<double, 3>> steps) {
+  std::vector<ProfilePoint> p;
+  for (const auto& [x0, x1, radius] : steps) {
+    p.push_back({x0, radius});
+    p.push_back({x1, radius});
+  }
+  const double xEnd = p.back().x, xStart = p.front().x;
+  p.push_back({xEnd, 0});
+  p.push_back({xStart, 0});
+  return p;
+}
+
+QImage housingWith(const std::vector<ProfilePoint>& part, int partMaterial, QSize size) {
+  Solid s;
+  s.revolve(housingProfile(300), -pi, 0, HousingSurface, HousingCut);
+  s.revolve(part, 0, 2 * pi, partMaterial);
+  return render(s, kMaterials, size,
+                View{.yawDegrees = 40,
+                     .pitchDegrees = 16,
+                     .perspective = 1600,
+                     .lightX = 0.35,
+                     .lightY = 0.55,
+                     .lightZ = 0.75,
+                     .ground = kWhite});
+}
+
+// A seal ring cut in half through its axis, the back half kept, turned so that it shows as an
+// arc open to the left with its two sections facing the viewer.
+QImage halfRing(const std::vector<ProfilePoint>& section, QSize size, Rgb ground,
+                const std::function<void(Solid&)>& more = {}) {
+  Solid s;
+  s.revolve(section, -pi, 0, Seal, SealCut);
+  if (more) more(s);
+  return render(s, kMaterials, size,
+                View{.yawDegrees = 54, .pitchDegrees = 8, .ground = ground, .margin = 3});
+}
+
+constexpr double kRingRadius = 40;
+
+// The lip seal of the drawing turned into a ring: x across the seal, r from the shaft.
+constexpr double kLipSealScale = 0.3;
+ProfilePoint onLipSealRing(double s, double row) {
+  return {s * kLipSealScale, kRingRadius + (46 - row) * kLipSealScale};
+}
+
+std::vector<ProfilePoint> lipSealProfile() {
+  std::vector<ProfilePoint> p;
+  for (const seals::SealPoint& pt : seals::kLipSealOutline)
+    p.push_back(onLipSealRing(pt.s, pt.row));
+  return p;
+}
+
+QImage lipSealRing(Rgb ground) {
+  return halfRing(lipSealProfile(), {60, 109}, ground, [](Solid& s) {
+    // The spring, seen as a thin grey line along the ring's inside.
+    const ProfilePoint spring =
+        onLipSealRing(seals::kLipSealSpringCentre.s, seals::kLipSealSpringCentre.row);
+    s.revolve(circleProfile(spring.x, spring.r, 1.2, 12), -pi, 0, Spring);
+  });
+}
+
+QImage quadRing() {
+  std::vector<ProfilePoint> p;
+  constexpr int steps = 64;
+  for (int i = 0; i < steps; ++i) {
+    const double a = 2 * pi * i / steps, rho = 5.6 * (1 + 0.2 * std::cos(4 * a));
+    p.push_back({rho * std::cos(a), kRingRadius + rho * std::sin(a), false});
+  }
+  return halfRing(p, {50, 94}, kQuadRingGround);
+}
+
+QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, double yaw,
+            double pitch) {
+  Solid s;
+  s.revolve(profile, 0, 2 * pi, material);
+  // Lit from the side it is turned to, so that its end face is the bright one.
+  return render(s, kMaterials, size,
+                View{.yawDegrees = yaw,
+                     .pitchDegrees = pitch,
+                     .lightX = yaw > 0 ? 0.4 : -0.4,
+                     .ground = kButtonFace,
+                     .margin = 3});
+}
+
+const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
+  static const std::map<std::string, std::function<QImage()>, std::less<>> r{
+      {"picture_plug.jpg",
+       [] {
+         using namespace housing;
+         const double spigot = radiusAt(kBoreTopY), collar = radiusAt(parts::kCollarOutsideTop);
+         return housingWith(
+             steppedProfile({{{double(parts::kSpigotInnerEndX), double(kOuterFaceX), spigot}},
+                             {{double(kOuterFaceX), double(kOuterFaceX + 30), collar}}}),
+             Plug, {100, 112});
+       }},
+      {"picture_shaft.jpg",
+       [] {
+         return housingWith(steppedProfile({{{360.0, 660.0, radiusAt(parts::kShaftTopY)}}}), Shaft,
+                            {100, 106});
+       }},
+      {"picture_oring.jpg",
+       [] {
+         return halfRing(circleProfile(0, kRingRadius, 6), {50, 87}, kORingPictureGround);
+       }},
+      {"picture_flat_gasket.jpg",
+       [] {
+         // A flat ring: thin along the axis, wide across it.
+         return halfRing({{-2, kRingRadius - 8},
+                          {2, kRingRadius - 8},
+                          {2, kRingRadius + 7},
+                          {-2, kRingRadius + 7}},
+                         {50, 88}, kORingPictureGround);
+       }},
+      {"picture_lip_seal.jpg", [] { return lipSealRing(kLipSealPictureGround); }},
+      {"lip_seal_suggestion.jpg", [] { return lipSealRing(kWhite); }},
+      {"quad_ring.jpg", [] { return quadRing(); }},
+      {"chooser_plug_collar_left.jpg",
+       [] {
+         return part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, {70, 123}, 24, 10);
+       }},
+      {"chooser_plug_collar_right.jpg",
+       [] {
+         return part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, {70, 122}, -24, 10);
+       }},
+      {"chooser_disc.jpg",
+       [] {
+         return part(steppedProfile({{{0, 10, 50}}}), Plug, {70, 119}, -30, 10);
+       }},
+      {"chooser_shaft_smooth.jpg",
+       [] {
+         return part(steppedProfile({{{0, 100, 22}}}), Shaft, {100, 65}, -28, 14);
+       }},
+      {"chooser_shaft_shoulder_right.jpg",
+       [] {
+         return part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, {110, 93}, -28, 14);
+       }},
+      {"chooser_shaft_shoulder_left.jpg",
+       [] {
+         return part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, {110, 89}, 28, 14);
+       }},
+  };
+  return r;
+}
+
+}  // namespace
+
+QImage perspectivePicture(std::string_view file) {
+  const auto& r = recipes();
+  const auto it = r.find(file);
+  return it == r.end() ? QImage() : it->second();
+}
+
+}  // namespace obt::artwork
