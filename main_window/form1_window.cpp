@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 
 #include "main_window/drawing_canvas_view.h"
 #include "main_window/look_view.h"
@@ -13,15 +14,31 @@
 namespace obt {
 namespace {
 
+// A group frame with an etched border whose top line runs through the caption.
+class EtchedFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QRect box = rect().adjusted(0, fm.height() / 2, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    const QRect text(7, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter, title());
+  }
+};
+
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, QRect r) {
-  auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
+  auto* f = new EtchedFrame(QString::fromUtf8(caption), parent);
   f->setObjectName(QString::fromLatin1(name));
   f->setFont(toQFont(kComic8));
-  // An etched border whose top line runs through the caption.
-  f->setStyleSheet(
-      QStringLiteral("QGroupBox { border: 2px groove #d8d8d8; margin-top: 7px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                     " left: 6px; padding: 0 1px; }"));
   f->setGeometry(r);
   return f;
 }
