@@ -1,5 +1,5 @@
 #pragma once
-// Puts a drawing and a specification on the main window, the way the placement and the fields
+// Puts a drawing and the requirements on the main window, the way the placement and the fields
 // would leave them, so that a test can run the check on it.
 #include <cstdint>
 #include <string>

@@ -70,13 +70,13 @@ struct Code {
 };
 
 // Canonical codes: shortest first, counting up within a length.
-std::array<Code, 256> codes(const HuffmanSpec& spec) {
+std::array<Code, 256> codes(const HuffmanSpec& table) {
   std::array<Code, 256> out{};
   std::uint16_t code = 0;
   std::size_t k = 0;
   for (int length = 1; length <= 16; ++length) {
-    for (int i = 0; i < spec.counts[static_cast<std::size_t>(length - 1)]; ++i)
-      out[spec.symbols[k++]] = {code++, length};
+    for (int i = 0; i < table.counts[static_cast<std::size_t>(length - 1)]; ++i)
+      out[table.symbols[k++]] = {code++, length};
     code = static_cast<std::uint16_t>(code << 1);
   }
   return out;
@@ -200,10 +200,10 @@ void encodeBlock(BitWriter& w, const Dct& dct, const std::array<double, 64>& sam
   if (run > 0) w.code((*c.ac)[0x00]);
 }
 
-void huffmanTable(QByteArray& out, int classAndId, const HuffmanSpec& spec) {
+void huffmanTable(QByteArray& out, int classAndId, const HuffmanSpec& table) {
   out.append(static_cast<char>(classAndId));
-  for (std::uint8_t n : spec.counts) out.append(static_cast<char>(n));
-  for (std::uint8_t s : spec.symbols) out.append(static_cast<char>(s));
+  for (std::uint8_t n : table.counts) out.append(static_cast<char>(n));
+  for (std::uint8_t s : table.symbols) out.append(static_cast<char>(s));
 }
 
 }  // namespace

@@ -253,12 +253,12 @@ QImage render(const Solid& solid, std::span<const Material> materials, QSize siz
           QVector3D n = normal[k];
           if (n.z() < 0) n = -n;  // both sides of a face are lit alike
           const double diffuse = std::max(0.0f, QVector3D::dotProduct(n, light));
-          const double spec =
+          const double shine =
               std::pow(std::max(0.0f, QVector3D::dotProduct(n, halfway)), m.shininess);
           const double lit = m.ambient + m.diffuse * diffuse;
-          r += std::min(255.0, m.colour.r * lit + 255 * m.specular * spec);
-          g += std::min(255.0, m.colour.g * lit + 255 * m.specular * spec);
-          b += std::min(255.0, m.colour.b * lit + 255 * m.specular * spec);
+          r += std::min(255.0, m.colour.r * lit + 255 * m.specular * shine);
+          g += std::min(255.0, m.colour.g * lit + 255 * m.specular * shine);
+          b += std::min(255.0, m.colour.b * lit + 255 * m.specular * shine);
         }
       }
       constexpr double n = ss * ss;
