@@ -160,6 +160,8 @@ Form1Window::Form1Window(Form1& model, std::function<void(const std::function<vo
     QLabel* label = caption(frame2, row.label, row.caption, row.labelRect);
     auto* edit = new QLineEdit(frame2);
     edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    // The fields keep the dialog font rather than taking their frame's.
+    edit->setFont(defaultDialogFont());
     edit->setGeometry(pxRect(2760, row.top, 855, 285));
     label->setBuddy(edit);
     const int n = static_cast<int>(i) + 1;

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,20 @@ TEST_F(ProgramFixture, WidgetsShowTheDesignTextsAndPlaces) {
   QStringList menu;
   for (QAction* a : window().menuBar()->actions()) menu << a->text();
   EXPECT_EQ(menu, QStringList({"Tout effacer", "Vérifier le montage", "A propos"}));
+}
+
+TEST_F(ProgramFixture, FieldsKeepTheDefaultDialogFontInsideTheirComicFrame) {
+  const std::string dialogFace = QFontInfo(obt::defaultDialogFont()).family().toStdString();
+  const std::string comicFace = QFontInfo(obt::toQFont(obt::kComic8)).family().toStdString();
+  ASSERT_NE(dialogFace, comicFace);
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(QFontInfo(window().field(n)->font()).family().toStdString(), dialogFace);
+    EXPECT_EQ(window().field(n)->font().pixelSize(), obt::defaultDialogFont().pixelSize());
+  }
+  auto* label1 = window().findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(label1, nullptr);
+  EXPECT_EQ(QFontInfo(label1->font()).family().toStdString(), comicFace);
 }
 
 TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {
