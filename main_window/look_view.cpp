@@ -23,8 +23,18 @@ QColor toQColor(Colour c) {
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
+// The design's faces are not free: each is shown in the closest free face. Naming the free face
+// directly, rather than through a font substitution, spares a fruitless search for the design's
+// face at start.
+QString freeFace(std::string_view face) {
+  if (face == "Comic Sans MS") return QStringLiteral("Comic Neue");
+  if (face == "Felix Titling") return QStringLiteral("Quattrocento");
+  if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  return qstr(face);
+}
+
 QFont toQFont(const FontSpec& f) {
-  QFont font(qstr(f.face));
+  QFont font(freeFace(f.face));
   // Points at 96 dots per inch, fixed so the layout does not depend on the screen's resolution.
   font.setPixelSize(static_cast<int>(f.points * 96.0f / 72.0f + 0.5f));
   font.setBold(f.bold);
@@ -34,15 +44,12 @@ QFont toQFont(const FontSpec& f) {
 }
 
 QFont defaultDialogFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(freeFace("MS Sans Serif"));
   font.setPixelSize(11);
   return font;
 }
 
 void applyLook() {
-  QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-  QFont::insertSubstitution(QStringLiteral("Felix Titling"), QStringLiteral("Quattrocento"));
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   QPalette p;
