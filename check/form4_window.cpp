@@ -6,6 +6,7 @@
 
 #include "main_window/drawing_canvas_view.h"
 #include "main_window/look_view.h"
+#include "main_window/taskbar_view.h"
 
 namespace obt {
 namespace {
@@ -17,7 +18,7 @@ constexpr Colour kGreen = 0x0000C000;
 
 Form4Window::Form4Window(std::function<void(const std::function<void()>&)> run, Form4& model,
                          std::function<void()> closed)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       run_(std::move(run)),
       model_(model),
@@ -29,6 +30,8 @@ Form4Window::Form4Window(std::function<void(const std::function<void()>&)> run, 
   const QRect client = pxRect(kForm4Left, kForm4Top, kForm4Width, kForm4Height);
   setFixedSize(client.size());
   setGeometry(client);
+  // An independent window: no owner to stay above, and no task-bar entry.
+  keepOffTaskBar(this);
 
   // Back to front, so that each control lies in front of those made before it.
   struct Row {

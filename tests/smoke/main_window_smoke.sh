@@ -67,6 +67,24 @@ echo "main window $id at ($x, $y), $w x $h; below its $menu px menu bar: ($x, $(
 count=$(grep -c . <<<"$windows")
 ((count == 1)) || fail "the program shows other windows at start:"$'\n'"$windows"
 
+# "Vérifier le montage" opens the analysis window: an independent window (no owner it would have
+# to stay above) with no task-bar entry, at its design place.
+command6_x=$((left + 5280 / 15 + 56)) command6_y=$((top + 480 / 15 + 56))
+xdotool mousemove "$command6_x" "$command6_y" click 1 || fail "cannot click the check button"
+deadline=$((SECONDS + start_seconds))
+until analysis=$(grep -E ' Analyse du montage$' <<<"$("$tool" list)"); do
+  ((SECONDS < deadline)) || fail "no analysis window after a click on the check button"
+  sleep 0.1
+done
+read -r form4 fx fy fw fh _ <<<"$analysis"
+((fx == 15 && fy == 317 && fw == 371 && fh == 264)) ||
+  fail "analysis window at ($fx, $fy), $fw x $fh instead of (15, 317), 371 x 264"
+props=$(xprop -id "$form4" WM_TRANSIENT_FOR _NET_WM_STATE) || fail "cannot read its properties"
+grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" || fail "the analysis window has an owner: $props"
+grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || fail "the analysis window is in the task bar"
+echo "analysis window $form4 at ($fx, $fy), $fw x $fh, without owner or task-bar entry"
+
+# Closing the main window ends the program with the analysis window still shown.
 "$tool" close "$id" || fail "cannot send the close request"
 deadline=$((SECONDS + end_seconds))
 while running; do
