@@ -1,11 +1,16 @@
 #pragma once
 // Puts a drawing and the requirements on the main window, the way the placement and the fields
 // would leave them, so that a test can run the check on it.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "main_window/form1.h"
+#include "recording_port.h"
 
 struct Specs {
   const char* inside = "0";
@@ -37,4 +42,29 @@ inline std::vector<obt::Ctl> shownMarks(const obt::Form1& f) {
   for (obt::Ctl c : {Line2, Line3, Line4, Line5, Line6, Label7, Label8, Label9})
     if (f.visible(c)) marks.push_back(c);
   return marks;
+}
+
+// One check on a drawing and what the resistance and improvement boxes end with.
+struct VerdictCase {
+  const char* name;
+  Drawing drawing;
+  Specs specs;
+  std::string_view resistance, proposal;
+};
+
+// Runs each case on a fresh window; `earlierProposal`, when given, is what ImprovementProposal
+// held before the check.
+inline void runVerdictCases(std::initializer_list<VerdictCase> cases,
+                            std::optional<std::string_view> earlierProposal = std::nullopt) {
+  for (const VerdictCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingPort port;
+    obt::Form1 f(port);
+    setUp(f, c.drawing, c.specs);
+    if (earlierProposal) f.form4().Label7 = *earlierProposal;
+    f.test_Click();
+    EXPECT_TRUE(port.boxes.empty());
+    EXPECT_EQ(f.form4().Label6, c.resistance);
+    EXPECT_EQ(f.form4().Label7, c.proposal);
+  }
 }

@@ -12,23 +12,8 @@ using enum Ctl;
 
 namespace {
 
-struct Case {
-  const char* name;
-  Drawing drawing;
-  Specs specs;
-  std::string_view resistance, proposal;
-};
-
-void runCases(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingPort port;
-    Form1 f(port);
-    setUp(f, c.drawing, c.specs);
-    f.test_Click();
-    EXPECT_EQ(f.form4().Label6, c.resistance);
-    EXPECT_EQ(f.form4().Label7, c.proposal);
-  }
+void runCases(std::initializer_list<VerdictCase> cases) {
+  runVerdictCases(cases);
 }
 
 }  // namespace

@@ -29,20 +29,8 @@ Verdicts check(const Drawing& d, const Specs& s = {}) {
   return {f.form4().Label6, f.form4().Label7};
 }
 
-struct Case {
-  const char* name;
-  Drawing drawing;
-  Specs specs;
-  std::string_view resistance, proposal;
-};
-
-void runCases(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Verdicts v = check(c.drawing, c.specs);
-    EXPECT_EQ(v.resistance, c.resistance);
-    EXPECT_EQ(v.proposal, c.proposal);
-  }
+void runCases(std::initializer_list<VerdictCase> cases) {
+  runVerdictCases(cases, kEarlier);
 }
 
 }  // namespace
