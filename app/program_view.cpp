@@ -16,14 +16,14 @@ namespace {
 // hidden with it, and dropped at once when the user closed it and the model is gone (the window is
 // bound to that model, so it must never be shown again, even before its deferred deletion).
 template <class Window, class Model, class Make>
-void syncWindow(QPointer<Window>& window, Model* model, Make make) {
+void syncWindow(QPointer<Window>& window, const Model* model, Make make) {
   if (!model && window) {
     window->hide();
     window->deleteLater();
     window = nullptr;
   }
   if (model && model->shown && !window) window = make(*model);
-  if (window) window->setVisible(model->shown);
+  if (window && window->isHidden() == model->shown) window->setVisible(model->shown);
 }
 
 }  // namespace
@@ -47,8 +47,9 @@ class ProgramView::QtMessagePort : public MessagePort {
 
 ProgramView::ProgramView(MessagePort* port)
     : qtPort_(port ? nullptr : std::make_unique<QtMessagePort>(*this)),
-      model_(port ? *port : *qtPort_) {
-  form1_ = std::make_unique<Form1Window>(model_, [this](const auto& call) { run(call); });
+      program_(port ? *port : *qtPort_),
+      run_([this](const std::function<void(Program&)>& call) { run(call); }) {
+  form1_ = std::make_unique<Form1Window>(program_.form1(), run_);
 }
 
 ProgramView::~ProgramView() {
@@ -71,14 +72,16 @@ void ProgramView::start() {
   form1_->field(1)->setFocus();
 }
 
-void ProgramView::run(const std::function<void()>& call) {
+void ProgramView::run(const std::function<void(Program&)>& call) {
   if (ending_) return;
-  call();
-  renderAll();
+  call(program_);
+  // A field that reports its own new text while the windows are being brought in line only
+  // records it; the render under way goes on.
+  if (!rendering_) renderAll();
 }
 
 void ProgramView::renderAll() {
-  if (model_.ended) {
+  if (program_.ended()) {
     // The main window closes: every other window goes with it and the program ends.
     if (ending_) return;
     ending_ = true;
@@ -88,28 +91,19 @@ void ProgramView::renderAll() {
     QCoreApplication::quit();
     return;
   }
+  rendering_ = true;
   form1_->render();
-
-  Form4* f4 = model_.form4IfExists();
-  syncWindow(form4_, f4, [this](Form4& m) {
-    return new Form4Window([this](const auto& call) { run(call); }, m,
-                           [this] { run([this] { model_.form4Closed(); }); });
-  });
-  if (form4_) form4_->render(*f4);
+  const Form4* f4 = program_.form4IfExists();
+  syncWindow(form4_, f4, [this](const Form4& m) { return new Form4Window(m, run_); });
+  if (form4_) form4_->render();
   syncChooser(ChooserKind::Plug);
   syncChooser(ChooserKind::Shaft);
+  rendering_ = false;
 }
 
 void ProgramView::syncChooser(ChooserKind kind) {
-  const bool plug = kind == ChooserKind::Plug;
-  syncWindow(plug ? form2_ : form3_, plug ? model_.form2IfExists() : model_.form3IfExists(),
-             [this, plug](Chooser& m) {
-               return new ChooserWindow(
-                   [this](const auto& call) { run(call); }, m,
-                   [this, plug] {
-                     run([this, plug] { plug ? model_.form2Closed() : model_.form3Closed(); });
-                   });
-             });
+  syncWindow(kind == ChooserKind::Plug ? form2_ : form3_, program_.chooserIfExists(kind),
+             [this](const Chooser& m) { return new ChooserWindow(m, run_); });
 }
 
 }  // namespace obt

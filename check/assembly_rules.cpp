@@ -15,6 +15,7 @@ namespace obt {
 namespace {
 
 using enum Ctl;
+using enum FlatGasketSeat;
 
 // One condition on what the drawing shows; a rule with a single condition leaves the second None.
 struct Need {
@@ -78,7 +79,7 @@ bool met(const Form1& form1, const Need& need) {
 }
 
 bool holds(const Form1& form1, const AssemblyRule& rule) {
-  if (rule.seat && form1.flatGasketSeat != *rule.seat) return false;
+  if (rule.seat && form1.vars().flatGasketSeat != *rule.seat) return false;
   return std::ranges::all_of(rule.needs, [&](const Need& n) { return met(form1, n); });
 }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <optional>
 
+#include "check/form4.h"
 #include "check/number_text.h"
 #include "main_window/form1.h"
+#include "main_window/message_port.h"
 
 namespace obt {
 namespace {
@@ -49,21 +51,19 @@ std::optional<CheckValues> inputStage(const Form1& form1, Form4& form4) {
 
 }  // namespace
 
-void Form1::test_Click() {
-  Form4& f4 = form4();
-  f4.Label5 = kRulesOkText;
-  f4.Label6 = kSealsOkText;
-  f4.shown = true;
+void runCheck(Form1& form1, Form4& form4, MessagePort& port) {
+  form4.resetVerdicts();
+  form4.shown = true;
 
-  const std::optional<CheckValues> values = inputStage(*this, f4);
+  const std::optional<CheckValues> values = inputStage(form1, form4);
   if (!values) {
-    port().messageBox(kInputErrorText, kInputErrorTitle, MsgIcon::Stop);
+    port.messageBox(kInputErrorText, kInputErrorTitle, MsgIcon::Stop);
     return;
   }
-  runAssemblyRules(*this, f4);
-  runResistanceRules(*this, f4, *values);
-  runLipSealRules(*this, f4, *values);
-  showResult(*this, f4, *values);
+  runAssemblyRules(form1, form4);
+  runResistanceRules(form1, form4, *values);
+  runLipSealRules(form1, form4, *values);
+  showResult(form1, form4, *values);
 }
 
 }  // namespace obt

@@ -5,7 +5,8 @@
 namespace obt {
 
 class Form1;
-class Form4;
+struct Form4;
+class MessagePort;
 
 // The values of one run of the check, computed by the input stage.
 struct CheckValues {
@@ -13,6 +14,18 @@ struct CheckValues {
   double translationSpeed;
   double pressureDifference;
 };
+
+// "Vérifier le montage": the opening stage, the input stage, the three rule stages and the result
+// display, each to its end. A field that is not a number ends it with an error box.
+void runCheck(Form1& form1, Form4& form4, MessagePort& port);
+
+// The quad-ring advice of the shaft and lip-seal rules: a moderate pressure difference and a
+// moderate translation with no rotation at all (the two speeds exactly equal).
+inline constexpr int kQuadAdvicePressure = 200, kQuadAdviceTranslation = 8;
+inline bool quadRingAdvised(const CheckValues& v, double absolutePressureDifference) {
+  return absolutePressureDifference < kQuadAdvicePressure &&
+         v.translationSpeed < kQuadAdviceTranslation && v.slidingSpeed == v.translationSpeed;
+}
 
 void runAssemblyRules(const Form1& form1, Form4& form4);
 void runResistanceRules(const Form1& form1, Form4& form4, const CheckValues& v);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <ranges>
 
 #include "main_window/drawing_canvas_view.h"
 #include "main_window/look_view.h"
@@ -11,21 +12,39 @@
 namespace obt {
 namespace {
 
-constexpr FontSpec kVerdictFont{"Comic Sans MS", 9.75f, false, false};
-constexpr Colour kGreen = 0x0000C000;
+// The texts the model holds, by label number; the captions Label1 and Label3 never change.
+const std::string* modelText(const Form4& m, int n) {
+  switch (n) {
+    case 2:
+      return &m.Label2;
+    case 4:
+      return &m.Label4;
+    case 5:
+      return &m.Label5;
+    case 6:
+      return &m.Label6;
+    case 7:
+      return &m.Label7;
+    default:
+      return nullptr;
+  }
+}
+
+// The number in a control's name: Label5 is 5.
+int numberOf(std::string_view name) {
+  return name.back() - '0';
+}
 
 }  // namespace
 
-Form4Window::Form4Window(std::function<void(const std::function<void()>&)> run, Form4& model,
-                         std::function<void()> closed)
+Form4Window::Form4Window(const Form4& model, Run run)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      run_(std::move(run)),
       model_(model),
-      closed_(std::move(closed)) {
+      run_(std::move(run)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(qstr(kForm4Caption));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/form4.ico")));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/") + qstr(kForm4Icon)));
   setAttribute(Qt::WA_DeleteOnClose);
   const QRect client = pxRect(kForm4Left, kForm4Top, kForm4Width, kForm4Height);
   setFixedSize(client.size());
@@ -34,69 +53,57 @@ Form4Window::Form4Window(std::function<void(const std::function<void()>&)> run, 
   keepOffTaskBar(this);
 
   // Back to front, so that each control lies in front of those made before it.
-  struct Row {
-    QRect rect;
-    bool verdict;  // a centred, wrapped box in the verdict font
-    Colour back;
-  };
-  // The two values may be wider than their design box: they run on towards the window's edge.
-  // The captions may run on up to their value, so that the free stand-in font never cuts them.
-  const int valueWidth = kForm4Width - 3360 - 120;
-  const int captionWidth = 3360 - 480;
-  const Row rows[] = {
-      {pxRect(480, 240, captionWidth, 255), false, kSysButtonFace},
-      {pxRect(3360, 240, valueWidth, 255), false, kSysButtonFace},
-      {pxRect(480, 720, captionWidth, 255), false, kSysButtonFace},
-      {pxRect(3360, 720, valueWidth, 255), false, kSysButtonFace},
-      {pxRect(240, 1080, 4215, 855), true, kGreen},
-      {pxRect(240, 2040, 4215, 855), true, kGreen},
-      {pxRect(240, 3000, 4215, 615), true, kSysAppWorkspace},
-  };
-  for (std::size_t i = 0; i < 7; ++i) {
+  for (const Form4Control& c : kForm4Controls | std::views::reverse) {
     auto* l = new QLabel(this);
-    l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    l->setGeometry(rows[i].rect);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, toQColor(rows[i].back));
-    l->setPalette(pal);
-    if (rows[i].verdict) {
-      l->setFont(toQFont(kVerdictFont));
-      l->setWordWrap(true);
-      l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setObjectName(qstr(c.name));
+    const int n = numberOf(c.name);
+    QRect r = pxRect(c.left, c.top, c.width, c.height);
+    if (!c.picture.empty()) {
+      l->setPixmap(DrawingCanvas::picture(c.picture));
+      l->setAccessibleName(qstr(n == 1 ? kAdviceQuadText : kAdviceLipText));
+      l->setVisible(false);
+      images_[static_cast<std::size_t>(n - 1)] = l;
     } else {
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      if (c.caption.empty() && !c.verdict) {
+        // A value may be wider than its box (the sliding speed often has 15 digits): it runs on
+        // towards the window's edge.
+        r.setRight(px(kForm4Width - 120) - 1);
+      } else if (!c.caption.empty()) {
+        // A caption may run on up to its value, so the free stand-in font never cuts it.
+        r.setRight(px(3360) - 1);
+      }
+      l->setAutoFillBackground(true);
+      QPalette pal = l->palette();
+      pal.setColor(QPalette::Window, toQColor(c.backColour));
+      l->setPalette(pal);
+      if (c.verdict) {
+        l->setFont(toQFont(kVerdictFont));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      } else {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      }
+      l->setText(qstr(c.caption));
+      labels_[static_cast<std::size_t>(n - 1)] = l;
     }
-    labels_[i] = l;
+    l->setGeometry(r);
   }
-  labels_[0]->setText(qstr(kSlidingSpeedCaption));
-  labels_[2]->setText(qstr(kPressureDifferenceCaption));
-  labels_[4]->installEventFilter(this);
-  labels_[5]->installEventFilter(this);
-
-  image1_ = new QLabel(this);
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setPixmap(DrawingCanvas::picture("quad_ring.jpg"));
-  image1_->setGeometry(pxRect(4680, 2160, 750, 1410));
-  image1_->setAccessibleName(qstr(kAdviceQuadText));
-  image2_ = new QLabel(this);
-  image2_->setObjectName(QStringLiteral("Image2"));
-  image2_->setPixmap(DrawingCanvas::picture("lip_seal_suggestion.jpg"));
-  image2_->setGeometry(pxRect(4560, 2040, 900, 1635));
-  image2_->setAccessibleName(qstr(kAdviceLipText));
-  render(model_);
+  label(5)->installEventFilter(this);
+  label(6)->installEventFilter(this);
+  render();
 }
 
-void Form4Window::render(const Form4& m) {
-  const std::string* texts[] = {&m.Label2, &m.Label4, &m.Label5, &m.Label6, &m.Label7};
-  const std::size_t at[] = {1, 3, 4, 5, 6};
-  for (std::size_t i = 0; i < 5; ++i) {
-    QLabel* l = labels_[at[i]];
-    const QString text = QString::fromStdString(*texts[i]);
-    if (l->text() != text) l->setText(text);
+void Form4Window::render() {
+  for (int n = 1; n <= 7; ++n) {
+    const std::string* text = modelText(model_, n);
+    std::string& shown = shown_[static_cast<std::size_t>(n - 1)];
+    if (!text || *text == shown) continue;
+    shown = *text;
+    label(n)->setText(QString::fromStdString(shown));
   }
-  image1_->setVisible(m.Image1Visible);
-  image2_->setVisible(m.Image2Visible);
+  const bool visible[] = {model_.Image1Visible, model_.Image2Visible};
+  for (int n = 1; n <= 2; ++n)
+    if (image(n)->isHidden() == visible[n - 1]) image(n)->setVisible(visible[n - 1]);
 }
 
 bool Form4Window::eventFilter(QObject* watched, QEvent* event) {
@@ -104,8 +111,8 @@ bool Form4Window::eventFilter(QObject* watched, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     auto* w = static_cast<QWidget*>(watched);
     if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint())) {
-      if (watched == labels_[4]) run_([this] { model_.Label5_Click(); });
-      if (watched == labels_[5]) run_([this] { model_.Label6_Click(); });
+      if (watched == label(5)) run_([](Program& p) { p.Form4_Label5_Click(); });
+      if (watched == label(6)) run_([](Program& p) { p.Form4_Label6_Click(); });
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -113,7 +120,7 @@ bool Form4Window::eventFilter(QObject* watched, QEvent* event) {
 
 void Form4Window::closeEvent(QCloseEvent* e) {
   e->accept();
-  closed_();
+  run_([](Program& p) { p.Form4_Closed(); });
 }
 
 }  // namespace obt

@@ -1,9 +1,10 @@
 #pragma once
 // The analysis window "Analyse du montage", rendered from the Form4 model.
 #include <QWidget>
-#include <functional>
+#include <array>
+#include <string>
 
-#include "check/form4.h"
+#include "app/program.h"
 
 class QLabel;
 
@@ -12,24 +13,22 @@ namespace obt {
 class Form4Window : public QWidget {
   Q_OBJECT
  public:
-  // `closed` tells the program that the user closed the window: it is discarded.
-  Form4Window(std::function<void(const std::function<void()>&)> run, Form4& model,
-              std::function<void()> closed);
-  void render(const Form4& model);
+  Form4Window(const Form4& model, Run run);
+  // Brings the window in line with the model, touching only what changed.
+  void render();
   QLabel* label(int n) const { return labels_[static_cast<std::size_t>(n - 1)]; }
-  QLabel* image(int n) const { return n == 1 ? image1_ : image2_; }
+  QLabel* image(int n) const { return images_[static_cast<std::size_t>(n - 1)]; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::function<void(const std::function<void()>&)> run_;
-  Form4& model_;
-  std::function<void()> closed_;
+  const Form4& model_;
+  Run run_;
   std::array<QLabel*, 7> labels_{};
-  QLabel* image1_ = nullptr;
-  QLabel* image2_ = nullptr;
+  std::array<QLabel*, 2> images_{};
+  std::array<std::string, 7> shown_;  // the texts the labels show, as the model holds them
 };
 
 }  // namespace obt

@@ -25,7 +25,6 @@ constexpr ControlList kORingsBesideLipSeal = {Image29, Image9,  Image10, Image27
 constexpr int kPressureLimit = 400;   // bar
 constexpr int kRotationLimit = 15;    // m/s of sliding speed
 constexpr int kTranslationLimit = 2;  // m/s
-constexpr int kQuadAdvicePressure = 200, kQuadAdviceTranslation = 8;
 
 }  // namespace
 
@@ -57,9 +56,7 @@ void runLipSealRules(const Form1& form1, Form4& form4, const CheckValues& v) {
 
   if (v.translationSpeed > kTranslationLimit) {
     form4.Label6 = kTranslationSpeedHighText;
-    if (dp < kQuadAdvicePressure && v.translationSpeed < kQuadAdviceTranslation &&
-        v.slidingSpeed == v.translationSpeed)
-      form4.Label7 = kAdviceQuadText;
+    if (quadRingAdvised(v, dp)) form4.Label7 = kAdviceQuadText;
   }
 }
 

@@ -20,14 +20,14 @@ using enum Ctl;
 enum class Family : std::uint8_t { Plug, Shaft };
 
 // A part drawing and the seal pictures that count as a seal on it.
-struct DrawingBlock {
+struct ResistanceBlock {
   Ctl drawing;
   ControlList usableSeals;
   Family family;
 };
 
 // clang-format off
-constexpr DrawingBlock kDrawingBlocks[] = {
+constexpr ResistanceBlock kResistanceBlocks[] = {
   {Image2, {Shape5, Image25, Image29},                                     Family::Plug},
   {Image3, {Shape5, Image24, Image28},                                     Family::Plug},
   {Image4, {Shape5, Image14, Image18, Image21, Image25, Image29},          Family::Plug},
@@ -43,15 +43,12 @@ constexpr int kPlugFlatGasketLimit = 400;  // bar
 constexpr int kShaftPressureLimit = 100;   // bar
 constexpr int kShaftSlidingLimit = 1;      // m/s
 constexpr int kLipAdvicePressure = 400, kLipAdviceTranslation = 2, kLipAdviceSliding = 15;
-constexpr int kQuadAdvicePressure = 200, kQuadAdviceTranslation = 8;
 
 void shaftAdvice(Form4& form4, const CheckValues& v, double dp) {
   if (dp < kLipAdvicePressure && v.translationSpeed < kLipAdviceTranslation &&
       v.slidingSpeed < kLipAdviceSliding)
     form4.Label7 = kAdviceLipText;
-  if (dp < kQuadAdvicePressure && v.translationSpeed < kQuadAdviceTranslation &&
-      v.slidingSpeed == v.translationSpeed)
-    form4.Label7 = kAdviceQuadText;
+  if (quadRingAdvised(v, dp)) form4.Label7 = kAdviceQuadText;
 }
 
 void plugLimits(const Form1& form1, Form4& form4, double dp) {
@@ -79,10 +76,10 @@ void shaftLimits(Form4& form4, const CheckValues& v, double dp) {
 void runResistanceRules(const Form1& form1, Form4& form4, const CheckValues& v) {
   const double dp = std::fabs(v.pressureDifference);
 
-  const auto drawn = [&](const DrawingBlock& b) { return form1.visible(b.drawing); };
-  if (std::ranges::none_of(kDrawingBlocks, drawn)) form4.Label6 = kNoSealText;
+  const auto drawn = [&](const ResistanceBlock& b) { return form1.visible(b.drawing); };
+  if (std::ranges::none_of(kResistanceBlocks, drawn)) form4.Label6 = kNoSealText;
 
-  for (const DrawingBlock& block : kDrawingBlocks) {
+  for (const ResistanceBlock& block : kResistanceBlocks) {
     if (!drawn(block)) continue;
     if (!anyShown(form1, block.usableSeals)) {
       form4.Label6 = kNoSealText;

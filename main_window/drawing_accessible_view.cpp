@@ -86,7 +86,7 @@ class CanvasAccessible : public QAccessibleWidget {
     return QAccessibleWidget::childCount() + static_cast<int>(std::distance(shown.begin(), it));
   }
 
-  void labelsPainted() {
+  void labelsChanged() {
     const std::map<Ctl, QString> now = shownLabels();
     for (Ctl c : drawingLabels()) {
       const bool was = announced_.contains(c), is = now.contains(c);
@@ -139,10 +139,10 @@ void installDrawingAccessibility() {
   (void)installed;
 }
 
-void drawingLabelsPainted(DrawingCanvas* canvas) {
+void drawingLabelsChanged(DrawingCanvas* canvas) {
   if (!QAccessible::isActive()) return;
   if (auto* iface = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas)))
-    iface->labelsPainted();
+    iface->labelsChanged();
 }
 
 }  // namespace obt

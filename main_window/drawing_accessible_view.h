@@ -11,7 +11,7 @@ class DrawingCanvas;
 void installDrawingAccessibility();
 
 // While an assistive technology listens, tells it which drawing labels appeared, vanished or
-// changed their text since the last call; the canvas calls it each time it has painted the model.
-void drawingLabelsPainted(DrawingCanvas* canvas);
+// changed their text since the last call; the canvas calls it when a label's look changed.
+void drawingLabelsChanged(DrawingCanvas* canvas);
 
 }  // namespace obt

@@ -1,44 +1,28 @@
 #include "main_window/drawing_canvas_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <algorithm>
 #include <ranges>
 
 #include "main_window/drawing_accessible_view.h"
 #include "main_window/look_view.h"
 
 namespace obt {
-namespace {
 
-int buttonCode(Qt::MouseButtons b) {
-  int code = 0;
-  if (b & Qt::LeftButton) code |= 1;
-  if (b & Qt::RightButton) code |= 2;
-  if (b & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers m) {
-  int code = 0;
-  if (m & Qt::ShiftModifier) code |= 1;
-  if (m & Qt::ControlModifier) code |= 2;
-  if (m & Qt::AltModifier) code |= 4;
-  return code;
-}
-
-QPointF windowTwips(const QPointF& pos) {
-  return pos * kTwipsPerPixel;
-}
-
-}  // namespace
-
-DrawingCanvas::DrawingCanvas(Form1& model, std::function<void()> afterEvent, QWidget* parent)
-    : QWidget(parent), model_(model), afterEvent_(std::move(afterEvent)) {
+DrawingCanvas::DrawingCanvas(const Form1& model, Run run, QWidget* parent)
+    : QWidget(parent), model_(model), run_(std::move(run)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   installDrawingAccessibility();
+  // Not shown yet: its first paint covers everything.
+  for (int i = 0; i < kControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    painted_[static_cast<std::size_t>(i)] = {model_.ctl(c), std::string(caption(c))};
+  }
 }
 
 QRect DrawingCanvas::controlRect(Ctl c) const {
@@ -46,8 +30,12 @@ QRect DrawingCanvas::controlRect(Ctl c) const {
   return pxRect(s.left, s.top, s.width, s.height);
 }
 
+std::string_view DrawingCanvas::caption(Ctl c) const {
+  return c == Ctl::Label6 ? std::string_view(model_.hint()) : design(c).text;
+}
+
 QString DrawingCanvas::labelText(Ctl c) const {
-  return qstr(c == Ctl::Label6 ? std::string_view(model_.Label6) : design(c).text);
+  return qstr(caption(c));
 }
 
 QPixmap DrawingCanvas::picture(std::string_view file) {
@@ -60,12 +48,66 @@ QPixmap DrawingCanvas::picture(std::string_view file) {
   return pixmap;
 }
 
-void DrawingCanvas::paintEvent(QPaintEvent*) {
+namespace {
+
+int labelAlignment(const ControlDesign& d) {
+  return (d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+         Qt::TextWordWrap;
+}
+
+}  // namespace
+
+QRect DrawingCanvas::paintedRect(Ctl c, const ControlState& s, std::string_view text) {
+  const ControlDesign& d = design(c);
+  const QRect r = pxRect(s.left, s.top, s.width, s.height);
+  switch (d.kind) {
+    case CtlKind::Picture:
+    case CtlKind::Shape:
+      return r;
+    case CtlKind::Label: {
+      // The text may run out of its box: a line too long or too many lines, and the slant of an
+      // italic face beyond the first and last letters.
+      const QFont font = toQFont(d.font);
+      const QRect laidOut = QFontMetrics(font).boundingRect(r, labelAlignment(d), qstr(text));
+      const int slant = font.pixelSize() / 4 + 1;
+      return (r | laidOut).adjusted(-slant, -slant, slant, slant);
+    }
+    case CtlKind::Line: {
+      // A line's place holds its two end points; its pen reaches half its width (and the
+      // antialiased edge one pixel more) beyond them.
+      const QRect ends =
+          QRect(QPoint(px(s.left), px(s.top)), QPoint(px(s.width), px(s.height))).normalized();
+      const int reach = d.borderPixels / 2 + 1;
+      return ends.adjusted(-reach, -reach, reach, reach);
+    }
+  }
+  return r;
+}
+
+void DrawingCanvas::render() {
+  QRegion changed;
+  bool labelsChanged = false;
+  for (int i = 0; i < kControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    Look& was = painted_[static_cast<std::size_t>(i)];
+    const ControlState& now = model_.ctl(c);
+    const std::string_view text = caption(c);
+    if (was.state == now && was.text == text) continue;
+    if (was.state.visible) changed += paintedRect(c, was.state, was.text);
+    if (now.visible) changed += paintedRect(c, now, text);
+    labelsChanged |= design(c).kind == CtlKind::Label;
+    was = {now, std::string(text)};
+  }
+  if (!changed.isEmpty()) update(changed);
+  if (labelsChanged) drawingLabelsChanged(this);
+}
+
+void DrawingCanvas::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), toQColor(kSysButtonFace));
+  p.fillRect(e->rect(), toQColor(kSysButtonFace));
   for (Ctl c : kFrontToBack | std::views::reverse)
-    if (model_.visible(c)) paintControl(p, c);
-  drawingLabelsPainted(this);
+    if (model_.visible(c) && e->region().intersects(paintedRect(c, model_.ctl(c), caption(c))))
+      paintControl(p, c);
 }
 
 void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
@@ -80,9 +122,7 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
       if (d.backColour != kTransparent) p.fillRect(r, toQColor(d.backColour));
       p.setPen(toQColor(d.foreColour));
       p.setFont(toQFont(d.font));
-      const int align = (d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                        Qt::AlignTop | Qt::TextWordWrap;
-      p.drawText(r, align, labelText(c));
+      p.drawText(r, labelAlignment(d), labelText(c));
       break;
     }
     case CtlKind::Shape: {
@@ -116,53 +156,38 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
       pen.setCapStyle(Qt::RoundCap);
       p.setPen(pen);
       p.setRenderHint(QPainter::Antialiasing, true);
-      p.drawLine(QPointF(px(d.left), px(d.top)), QPointF(px(d.width), px(d.height)));
+      p.drawLine(QPointF(px(s.left), px(s.top)), QPointF(px(s.width), px(s.height)));
       p.setRenderHint(QPainter::Antialiasing, false);
       break;
     }
   }
 }
 
-void DrawingCanvas::forward(const std::function<void()>& call) {
-  call();
-  afterEvent_();
+namespace {
+
+// The pointer's place in window twips, as the program takes it.
+std::pair<float, float> windowTwips(const QMouseEvent* e) {
+  const QPointF t = e->position() * kTwipsPerPixel;
+  return {static_cast<float>(t.x()), static_cast<float>(t.y())};
 }
 
+}  // namespace
+
 void DrawingCanvas::mousePressEvent(QMouseEvent* e) {
-  const QPointF t = windowTwips(e->position());
-  pressed_ = model_.pointerAt(static_cast<float>(t.x()), static_cast<float>(t.y()));
-  if (!pressed_) return;
-  const ControlState& s = model_.ctl(*pressed_);
-  const Ctl c = *pressed_;
-  forward([&] {
-    model_.mouseDown(c, buttonCode(e->button()), shiftCode(e->modifiers()),
-                     static_cast<float>(t.x()) - static_cast<float>(s.left),
-                     static_cast<float>(t.y()) - static_cast<float>(s.top));
-  });
+  const auto [x, y] = windowTwips(e);
+  run_([x, y](Program& p) { p.press(x, y); });
 }
 
 void DrawingCanvas::mouseMoveEvent(QMouseEvent* e) {
-  // A release lost to a message box opened by the press must not leave the pointer held.
-  if (e->buttons() == Qt::NoButton) pressed_.reset();
-  const QPointF t = windowTwips(e->position());
-  const std::optional<Ctl> target =
-      pressed_ ? pressed_ : model_.pointerAt(static_cast<float>(t.x()), static_cast<float>(t.y()));
-  if (!target) return;
-  const ControlState& s = model_.ctl(*target);
-  forward([&] {
-    model_.mouseMove(*target, buttonCode(e->buttons()), shiftCode(e->modifiers()),
-                     static_cast<float>(t.x()) - static_cast<float>(s.left),
-                     static_cast<float>(t.y()) - static_cast<float>(s.top));
-  });
+  const auto [x, y] = windowTwips(e);
+  const bool held = e->buttons() != Qt::NoButton;
+  run_([x, y, held](Program& p) { p.move(x, y, held); });
 }
 
 void DrawingCanvas::mouseReleaseEvent(QMouseEvent* e) {
-  if (!pressed_ || e->buttons() != Qt::NoButton) return;
-  const Ctl c = *pressed_;
-  pressed_.reset();
-  const QPointF t = windowTwips(e->position());
-  if (model_.pointerAt(static_cast<float>(t.x()), static_cast<float>(t.y())) == c)
-    forward([&] { model_.click(c); });
+  const auto [x, y] = windowTwips(e);
+  const bool stillHeld = e->buttons() != Qt::NoButton;
+  run_([x, y, stillHeld](Program& p) { p.release(x, y, stillHeld); });
 }
 
 }  // namespace obt

@@ -1,19 +1,22 @@
 #pragma once
 // Paints the lightweight controls of the main window (pictures, labels, shapes, lines) in their
-// stacking order and turns pointer input into calls on the model, in twips.
+// stacking order, and hands the pointer to the program in window twips.
+//
+// It repaints only what changed: it remembers how it last painted each control, and after each
+// event invalidates the old and the new place of every control whose look differs from the model.
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
-#include <optional>
+#include <array>
+#include <string>
 
-#include "main_window/form1.h"
+#include "app/program.h"
 
 namespace obt {
 
 class DrawingCanvas : public QWidget {
   Q_OBJECT
  public:
-  DrawingCanvas(Form1& model, std::function<void()> afterEvent, QWidget* parent = nullptr);
+  DrawingCanvas(const Form1& model, Run run, QWidget* parent = nullptr);
 
   // A picture of the assets, decoded once.
   static QPixmap picture(std::string_view file);
@@ -23,19 +26,29 @@ class DrawingCanvas : public QWidget {
   QRect controlRect(Ctl c) const;
   QString labelText(Ctl c) const;
 
+  // Invalidates what changed in the model since the last call.
+  void render();
+
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // How a control was last painted: what its pixels depend on.
+  struct Look {
+    ControlState state;
+    std::string text;  // a label's caption
+  };
+  std::string_view caption(Ctl c) const;
+  // The pixels a control covers when painted in that state (with that caption, for a label).
+  static QRect paintedRect(Ctl c, const ControlState& s, std::string_view text);
   void paintControl(QPainter& p, Ctl c);
-  void forward(const std::function<void()>& call);
 
-  Form1& model_;
-  std::function<void()> afterEvent_;
-  std::optional<Ctl> pressed_;  // the control that took the press holds the pointer until release
+  const Form1& model_;
+  Run run_;
+  std::array<Look, kControlCount> painted_;
 };
 
 }  // namespace obt

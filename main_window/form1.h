@@ -1,64 +1,18 @@
 #pragma once
-// The main window Form1 as a plain model: its drawing controls, fields and drawing-state variables,
-// the other windows it touches, and every handler of the program.
-//
-// Data flow: the Qt view turns each user event into one call here (a button, a menu item, a press,
-// movement or click on a drawing control in twips), then renders every window from this model.
-// Message boxes go out through the MessagePort and return when dismissed.
-
+// The main window Form1 as a plain model: what each control of its drawing shows, its five
+// fields, the hint line and the variables of the drawing state. Handlers change it through the
+// operations below; views only read it.
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "check/form4.h"
 #include "main_window/controls.h"
-#include "main_window/message_port.h"
-#include "part_choice/chooser.h"
+#include "main_window/drawing_state.h"
 
 namespace obt {
 
-// The author named in the caption and the About box.
-inline constexpr std::string_view kAuthor = "l'équipe Obturance";
-inline constexpr std::string_view kProgramTitle = "Obturance";
 inline constexpr std::string_view kHintDesignText = "Choisir un type de joint.";
-inline constexpr std::string_view kAboutTitle = "A propos";
-
-std::string form1Caption();
-std::string aboutText();
-
-// Client area on the screen and its size, in twips.
-inline constexpr int kForm1Left = 225, kForm1Top = 735, kForm1Width = 11535, kForm1Height = 10305;
-
-// The variables of Form1 in their order of declaration. An unset variable behaves as 0 in every
-// test of the program, so they simply start at 0.
-struct Form1Variables {
-  std::int16_t placingORing = 0;
-  std::int16_t placingFlatGasket = 0;
-  std::int16_t flatGasketSeat = 0;  // FlatGasketSeat: 1 InnerFace, 2 OuterFace, 3 OnShaft
-  std::int16_t placingLipSeal = 0;
-  std::int16_t lipSealInnerEndInstalled = 0;
-  std::int16_t lipSealOuterEndInstalled = 0;
-  std::int16_t shaftGrooveOuterInstalled = 0;
-  std::int16_t shaftGrooveInnerInstalled = 0;
-  std::int16_t spigotGrooveInnerInstalled = 0;
-  std::int16_t boreGrooveInnerInstalled = 0;
-  std::int16_t boreGrooveOuterInstalled = 0;
-  std::int16_t cornerOuterInstalled = 0;
-  std::int16_t cornerInnerInstalled = 0;
-  std::int16_t spigotGrooveOuterInstalled = 0;
-  std::int16_t boreCirclePairInnerInstalled = 0;
-  std::int16_t boreCirclePairOuterInstalled = 0;
-  std::int16_t faceGasketInstalled = 0;
-  std::int16_t collarFaceOutsideInstalled = 0;
-  std::int16_t housingFaceOuterInstalled = 0;
-  std::int16_t housingFaceInnerInstalled = 0;
-  float collarFaceInsideInstalled = 0.0f;
-  bool operator==(const Form1Variables&) const = default;
-};
-
-enum FlatGasketSeat : std::int16_t { Unset = 0, InnerFace = 1, OuterFace = 2, OnShaft = 3 };
 
 // What may change of a drawing control at run time.
 struct ControlState {
@@ -74,68 +28,56 @@ struct Field {
   bool operator==(const Field&) const = default;
 };
 
-class Form1 : public Form1Variables {
+class Form1 {
  public:
-  explicit Form1(MessagePort& port);
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
+  // The design state.
+  Form1();
 
-  // --- Controls of the drawing ---
+  // --- The drawing's controls ---
   const ControlState& ctl(Ctl c) const { return controls_[static_cast<std::size_t>(index(c))]; }
-  ControlState& ctl(Ctl c) { return controls_[static_cast<std::size_t>(index(c))]; }
   bool visible(Ctl c) const { return ctl(c).visible; }
-  void show(Ctl c) { ctl(c).visible = true; }
-  void hide(Ctl c) { ctl(c).visible = false; }
+  void show(Ctl c) { at(c).visible = true; }
+  void hide(Ctl c) { at(c).visible = false; }
+  void setLeft(Ctl c, int left) { at(c).left = left; }
+  void setTop(Ctl c, int top) { at(c).top = top; }
+  void setHeight(Ctl c, int height) { at(c).height = height; }
+  void setFillColour(Ctl c, Colour colour) { at(c).backColour = colour; }
 
   // The frontmost visible picture or label whose rectangle holds the point (window twips).
   // Shapes and lines never take pointer events, hidden controls let them through.
   std::optional<Ctl> pointerAt(float x, float y) const;
 
-  std::string Label6;  // the hint line's caption
-  // Text1 .. Text5.
-  std::array<Field, 5> Text;
-  Field& TextN(int n) { return Text[static_cast<std::size_t>(n - 1)]; }
-  const Field& TextN(int n) const { return Text[static_cast<std::size_t>(n - 1)]; }
+  // --- The hint line Label6 ---
+  const std::string& hint() const { return hint_; }
+  void setHint(std::string_view text) { hint_ = text; }
 
-  // --- The other windows: created, hidden, the first time anything touches them ---
-  Form4& form4();
-  Form4* form4IfExists() { return form4_ ? &*form4_ : nullptr; }
-  const Form4* form4IfExists() const { return form4_ ? &*form4_ : nullptr; }
-  Chooser& form2();
-  Chooser& form3();
-  Chooser* form2IfExists() { return form2_ ? &*form2_ : nullptr; }
-  Chooser* form3IfExists() { return form3_ ? &*form3_ : nullptr; }
-  // The user closed a side window with its close box: it is discarded.
-  void form4Closed() { form4_.reset(); }
-  void form2Closed() { form2_.reset(); }
-  void form3Closed() { form3_.reset(); }
+  // --- The fields Text1 .. Text5 ---
+  const Field& TextN(int n) const { return fields_[static_cast<std::size_t>(n - 1)]; }
+  void setText(int n, std::string text) { field(n).text = std::move(text); }
+  void setEnabled(int n, bool enabled) { field(n).enabled = enabled; }
 
-  // --- Handlers ---
-  void eff_Click();   // "Tout effacer"
-  void test_Click();  // "Vérifier le montage"
-  void apro_Click();  // "A propos"
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Command6_Click() { test_Click(); }
-  // Pointer events on a drawing control, X and Y in twips relative to that control.
-  void mouseDown(Ctl c, int button, int shift, float x, float y);
-  void mouseMove(Ctl c, int button, int shift, float x, float y);
-  void click(Ctl c);
-  // The main window is asked to close, for whatever reason: the program ends, asking nothing.
-  void Form_QueryUnload() { ended = true; }
-  bool ended = false;
+  // --- The variables of the drawing state ---
+  const DrawingState& vars() const { return vars_; }
+  DrawingState& vars() { return vars_; }
 
-  MessagePort& port() { return port_; }
+  // What the reset "Tout effacer" does to this window: every seal, part drawing and mark hidden,
+  // every installed flag cleared, the speed fields back to "0" and the fields of the specification
+  // disabled. The seal kind chosen and the hint stay.
+  void clearDrawing();
+
+  // The main window was asked to close: the program ends.
+  void Form_QueryUnload() { ended_ = true; }
+  bool ended() const { return ended_; }
 
  private:
-  MessagePort& port_;
+  ControlState& at(Ctl c) { return controls_[static_cast<std::size_t>(index(c))]; }
+  Field& field(int n) { return fields_[static_cast<std::size_t>(n - 1)]; }
+
   std::array<ControlState, kControlCount> controls_;
-  std::optional<Form4> form4_;
-  std::optional<Chooser> form2_;
-  std::optional<Chooser> form3_;
+  std::string hint_{kHintDesignText};
+  std::array<Field, 5> fields_;
+  DrawingState vars_;
+  bool ended_ = false;
 };
 
 }  // namespace obt

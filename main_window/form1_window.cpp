@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <limits>
+#include <map>
 
 #include "main_window/drawing_canvas_view.h"
+#include "main_window/form1_design.h"
 #include "main_window/look_view.h"
 #include "main_window/wrapping_button_view.h"
 
@@ -35,158 +38,132 @@ class EtchedFrame : public QGroupBox {
   }
 };
 
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, QRect r) {
-  auto* f = new EtchedFrame(QString::fromUtf8(caption), parent);
-  f->setObjectName(QString::fromLatin1(name));
-  f->setFont(toQFont(kComic8));
-  f->setGeometry(r);
-  return f;
-}
+// The handlers of Command1 .. Command6, in their number order.
+void (Program::*const kButtonHandlers[])() = {&Program::Command1_Click, &Program::Command2_Click,
+                                              &Program::Command3_Click, &Program::Command4_Click,
+                                              &Program::Command5_Click, &Program::Command6_Click};
+// The handlers of the menu items, in the menu's order.
+void (Program::*const kMenuHandlers[])() = {&Program::eff_Click, &Program::test_Click,
+                                            &Program::apro_Click};
 
-QLabel* pictureBox(QWidget* parent, const char* name, std::string_view file, QRect r,
-                   const char* description) {
-  auto* box = new QLabel(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  box->setLineWidth(2);
-  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  box->setPixmap(DrawingCanvas::picture(file));
-  box->setFocusPolicy(Qt::TabFocus);
-  box->setAccessibleName(QString::fromUtf8(description));
-  box->setGeometry(r);
-  return box;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const char* text, QRect r) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setFont(toQFont(kComic8));
-  l->setWordWrap(true);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l->setAutoFillBackground(true);
-  l->setGeometry(r);
-  return l;
+QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
+  switch (w.kind) {
+    case WidgetKind::Frame:
+      return new EtchedFrame(qstr(w.text), parent);
+    case WidgetKind::PictureBox: {
+      auto* box = new QLabel(parent);
+      box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      box->setLineWidth(2);
+      box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      box->setPixmap(DrawingCanvas::picture(w.picture));
+      box->setFocusPolicy(Qt::TabFocus);
+      box->setAccessibleName(qstr(w.description));
+      return box;
+    }
+    case WidgetKind::Button:
+      return new WrappingButton(qstr(w.text), parent);
+    case WidgetKind::Caption: {
+      auto* l = new QLabel(qstr(w.text), parent);
+      l->setWordWrap(true);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      l->setAutoFillBackground(true);
+      return l;
+    }
+    case WidgetKind::TextField: {
+      auto* edit = new QLineEdit(qstr(w.text), parent);
+      // Whatever length the user pastes is read whole.
+      edit->setMaxLength(std::numeric_limits<int>::max());
+      return edit;
+    }
+    case WidgetKind::Line: {
+      // A 1-pixel rule in the window-text colour from one end point to the other.
+      auto* line = new QWidget(parent);
+      line->setAccessibleName(QString());
+      line->setAccessibleDescription(QString());
+      line->setAutoFillBackground(true);
+      QPalette black = line->palette();
+      black.setColor(QPalette::Window, toQColor(kSysWindowText));
+      line->setPalette(black);
+      line->setGeometry(px(w.left), px(w.top), px(w.width) - px(w.left) + 1, 1);
+      return line;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-Form1Window::Form1Window(Form1& model, std::function<void(const std::function<void()>&)> run)
-    : model_(model), run_(std::move(run)) {
+Form1Window::Form1Window(const Form1& model, Run run) : model_(model), run_(std::move(run)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromStdString(form1Caption()));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/form1.ico")));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/") + qstr(kForm1Icon)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-  const char* menuCaptions[] = {"Tout effacer", "Vérifier le montage", "A propos"};
-  const std::function<void()> menuCalls[] = {[this] { model_.eff_Click(); },
-                                             [this] { model_.test_Click(); },
-                                             [this] { model_.apro_Click(); }};
-  const char* menuNames[] = {"eff", "test", "apro"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    QAction* a = menuBar()->addAction(QString::fromUtf8(menuCaptions[i]));
-    a->setObjectName(QString::fromLatin1(menuNames[i]));
-    connect(a, &QAction::triggered, this, [this, call = menuCalls[i]] { run_(call); });
+  for (std::size_t i = 0; i < kForm1Menu.size(); ++i) {
+    QAction* a = menuBar()->addAction(qstr(kForm1Menu[i].caption));
+    a->setObjectName(qstr(kForm1Menu[i].name));
+    connect(a, &QAction::triggered, this, [this, handler = kMenuHandlers[i]] {
+      run_([handler](Program& p) { (p.*handler)(); });
+    });
     menu_[i] = a;
   }
 
-  canvas_ = new DrawingCanvas(
-      model_, [this] { run_([] {}); }, this);
+  canvas_ = new DrawingCanvas(model_, run_, this);
   canvas_->setFixedSize(px(kForm1Width), px(kForm1Height));
   setCentralWidget(canvas_);
 
-  auto* frame1 =
-      frame(canvas_, "Frame1", "Choix du type de pièce contenue", pxRect(720, 0, 4215, 2535));
-  auto* picture1 = pictureBox(frame1, "Picture1", "picture_plug.jpg", pxRect(240, 240, 1575, 1695),
-                              "Bouchon : montage statique");
-  auto* picture2 = pictureBox(frame1, "Picture2", "picture_shaft.jpg",
-                              pxRect(2400, 240, 1575, 1695), "Arbre : montage dynamique");
-  auto* frame2 = frame(canvas_, "Frame2", "Cahier des charges", pxRect(7320, 0, 3735, 2535));
-  auto* frame3 = frame(canvas_, "Frame3", "Ajouter un joint", pxRect(600, 2880, 1695, 7095));
-  auto* picture3 = pictureBox(frame3, "Picture3", "picture_oring.jpg", pxRect(480, 480, 800, 1335),
-                              "Joint torique");
-  auto* picture4 = pictureBox(frame3, "Picture4", "picture_flat_gasket.jpg",
-                              pxRect(480, 2520, 800, 1335), "Joint plat");
-  auto* picture5 = pictureBox(frame3, "Picture5", "picture_lip_seal.jpg",
-                              pxRect(390, 4560, 950, 1695), "Joint à lèvre");
-
-  struct ButtonRow {
-    QWidget* parent;
-    const char* caption;
-    QRect rect;
-    std::function<void()> call;
-  };
-  const ButtonRow buttonRows[] = {
-      {frame1, "Bouchon (montage statique)", pxRect(120, 1920, 1815, 495),
-       [this] { model_.Command1_Click(); }},
-      {frame1, "Arbre (montage dynamique)", pxRect(2280, 1920, 1815, 495),
-       [this] { model_.Command2_Click(); }},
-      {frame3, "Torique", pxRect(360, 1920, 975, 375), [this] { model_.Command3_Click(); }},
-      {frame3, "A lèvre", pxRect(360, 6360, 975, 375), [this] { model_.Command4_Click(); }},
-      {frame3, "Plat", pxRect(360, 3960, 975, 375), [this] { model_.Command5_Click(); }},
-      {canvas_, "Vérifier le montage", pxRect(5280, 480, 1695, 1695),
-       [this] { model_.Command6_Click(); }},
-  };
-  for (std::size_t i = 0; i < 6; ++i) {
-    const ButtonRow& row = buttonRows[i];
-    auto* b = new WrappingButton(QString::fromUtf8(row.caption), row.parent);
-    b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-    b->setFont(toQFont(kComic8));
-    b->setGeometry(row.rect);
-    connect(b, &QPushButton::clicked, this, [this, call = row.call] { run_(call); });
-    buttons_[i] = b;
+  std::map<std::string_view, QWidget*> byName;
+  std::size_t buttons = 0, fields = 0;
+  std::array<QLabel*, 5> captions{};
+  std::size_t captionCount = 0;
+  for (const WidgetDesign& w : kForm1Widgets) {
+    QWidget* parent = w.container.empty() ? canvas_ : byName.at(w.container);
+    QWidget* widget = makeWidget(w, parent);
+    widget->setObjectName(qstr(w.name));
+    if (w.kind != WidgetKind::Line) {
+      widget->setFont(toQFont(w.font));
+      widget->setGeometry(pxRect(w.left, w.top, w.width, w.height));
+    }
+    byName[w.name] = widget;
+    if (w.kind == WidgetKind::Button) {
+      auto* b = static_cast<QPushButton*>(widget);
+      if (w.backColour != kSysButtonFace) {
+        QPalette face = b->palette();
+        face.setColor(QPalette::Button, toQColor(w.backColour));
+        b->setPalette(face);
+      }
+      connect(b, &QPushButton::clicked, this, [this, handler = kButtonHandlers[buttons]] {
+        run_([handler](Program& p) { (p.*handler)(); });
+      });
+      buttons_[buttons++] = b;
+    } else if (w.kind == WidgetKind::Caption) {
+      captions[captionCount++] = static_cast<QLabel*>(widget);
+    } else if (w.kind == WidgetKind::TextField) {
+      auto* edit = static_cast<QLineEdit*>(widget);
+      const int n = static_cast<int>(fields) + 1;
+      // Each caption names the field beside it.
+      captions[fields]->setBuddy(edit);
+      fields_[fields++] = {edit, std::string(w.text), true};
+      // The field's text is its value, however it got there: keys, paste, undo, an assistive
+      // technology or the render below.
+      connect(edit, &QLineEdit::textChanged, this, [this, n](const QString& text) {
+        FieldView& f = fields_[static_cast<std::size_t>(n - 1)];
+        std::string value = text.toStdString();
+        if (value == f.text) return;
+        f.text = value;
+        run_([n, &value](Program& p) { p.setText(n, std::move(value)); });
+      });
+    }
   }
-  QPushButton* command6 = buttons_[5];
-  command6->setFont(toQFont({"Felix Titling", 14.25f, false, false}));
-  QPalette grey = command6->palette();
-  grey.setColor(QPalette::Button, toQColor(0x00808080));
-  command6->setPalette(grey);
 
-  struct FieldRow {
-    const char* label;
-    const char* caption;
-    QRect labelRect;
-    int top;
-  };
-  const FieldRow fieldRows[] = {
-      {"Label1", "Pression dans le système [bar]:", pxRect(120, 360, 2535, 255), 360},
-      {"Label2", "Pression hors du système [bar] :", pxRect(120, 720, 2535, 255), 720},
-      {"Label3", "Vitesse de translation [m/s] :", pxRect(120, 1440, 2295, 375), 1440},
-      {"Label4", "Vitesse de rotation [tr/min] :", pxRect(120, 1800, 2295, 255), 1800},
-      {"Label5", "Diamètre de l'alésage [mm] :", pxRect(120, 2160, 2295, 255), 2160},
-  };
-  for (std::size_t i = 0; i < 5; ++i) {
-    const FieldRow& row = fieldRows[i];
-    QLabel* label = caption(frame2, row.label, row.caption, row.labelRect);
-    auto* edit = new QLineEdit(frame2);
-    edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-    // The fields keep the dialog font rather than taking their frame's.
-    edit->setFont(defaultDialogFont());
-    edit->setGeometry(pxRect(2760, row.top, 855, 285));
-    label->setBuddy(edit);
-    const int n = static_cast<int>(i) + 1;
-    connect(edit, &QLineEdit::textEdited, this, [this, n](const QString& text) {
-      run_([this, n, &text] { model_.TextN(n).text = text.toStdString(); });
-    });
-    fields_[i] = edit;
+  QWidget* previous = nullptr;
+  for (std::string_view name : kForm1TabOrder) {
+    QWidget* w = byName.at(name);
+    if (previous) setTabOrder(previous, w);
+    previous = w;
   }
-  auto* line1 = new QWidget(frame2);
-  line1->setObjectName(QStringLiteral("Line1"));
-  line1->setAccessibleName(QString());
-  line1->setAccessibleDescription(QString());
-  line1->setGeometry(px(120), px(1200), px(3600) - px(120) + 1, 1);
-  line1->setAutoFillBackground(true);
-  QPalette black = line1->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  line1->setPalette(black);
-
-  QWidget* order[] = {fields_[0], fields_[1], fields_[2],  fields_[3],  buttons_[0], buttons_[1],
-                      picture1,   picture2,   buttons_[2], buttons_[4], fields_[4],  picture3,
-                      picture4,   picture5,   buttons_[3], buttons_[5]};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-  fields_[0]->setFocus();
-
-  render();
+  byName.at(kForm1TabOrder.front())->setFocus();
 }
 
 void Form1Window::placeAtDesign() {
@@ -198,17 +175,23 @@ void Form1Window::placeAtDesign() {
 
 void Form1Window::render() {
   for (int n = 1; n <= 5; ++n) {
-    QLineEdit* edit = field(n);
-    const QString text = QString::fromStdString(model_.TextN(n).text);
-    if (edit->text() != text) edit->setText(text);
-    edit->setEnabled(model_.TextN(n).enabled);
+    FieldView& f = fields_[static_cast<std::size_t>(n - 1)];
+    const Field& m = model_.TextN(n);
+    if (m.text != f.text) {
+      f.text = m.text;
+      f.edit->setText(QString::fromStdString(m.text));
+    }
+    if (m.enabled != f.enabled) {
+      f.enabled = m.enabled;
+      f.edit->setEnabled(m.enabled);
+    }
   }
-  canvas_->update();
+  canvas_->render();
 }
 
 void Form1Window::closeEvent(QCloseEvent* e) {
   e->accept();
-  run_([this] { model_.Form_QueryUnload(); });
+  run_([](Program& p) { p.Form_QueryUnload(); });
 }
 
 }  // namespace obt

@@ -34,6 +34,7 @@ QString freeFace(std::string_view face) {
 }
 
 QFont toQFont(const FontSpec& f) {
+  if (f.face.empty()) return defaultDialogFont();
   QFont font(freeFace(f.face));
   // Points at 96 dots per inch, fixed so the layout does not depend on the screen's resolution.
   font.setPixelSize(static_cast<int>(f.points * 96.0f / 72.0f + 0.5f));

@@ -8,19 +8,16 @@
 #include <QString>
 
 #include "main_window/controls.h"
+#include "main_window/twips.h"
 
 namespace obt {
 
-constexpr int kTwipsPerPixel = 15;
-// Twips to the nearest pixel.
-constexpr int px(int twips) {
-  return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
-}
 inline QRect pxRect(int left, int top, int width, int height) {
   return {px(left), px(top), px(width), px(height)};
 }
 
 QColor toQColor(Colour c);
+// A font of the design; with no face named, the default dialog font.
 QFont toQFont(const FontSpec& f);
 QFont defaultDialogFont();
 inline QString qstr(std::string_view s) {

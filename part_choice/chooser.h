@@ -31,22 +31,16 @@ struct ChooserDesign {
 
 const ChooserDesign& chooserDesign(ChooserKind kind);
 
-class Chooser {
- public:
-  Chooser(Form1& form1, ChooserKind kind) : form1_(form1), kind_(kind) {}
-  ChooserKind kind() const { return kind_; }
-  const ChooserDesign& design() const { return chooserDesign(kind_); }
-
-  // Click of the chooser's button number n (Form2.Command1_Click ... Form3.Command3_Click).
-  void Command_Click(int n);
-  // A public operation of both choosers that nothing calls.
-  void initjoint() {}
-
+// A chooser holds no state of its own but whether it is shown.
+struct Chooser {
+  explicit Chooser(ChooserKind k) : kind(k) {}
+  const ChooserDesign& design() const { return chooserDesign(kind); }
+  ChooserKind kind;
   bool shown = false;
-
- private:
-  Form1& form1_;
-  ChooserKind kind_;
 };
+
+// What button n of a chooser (from the top) does after the reset: its part drawing becomes the
+// only one shown, and the fields this part's check reads are enabled again.
+void showVariant(Form1& form1, ChooserKind kind, int n);
 
 }  // namespace obt

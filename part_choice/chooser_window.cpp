@@ -10,11 +10,11 @@
 
 namespace obt {
 
-ChooserWindow::ChooserWindow(std::function<void(const std::function<void()>&)> run, Chooser& model,
-                             std::function<void()> closed)
+ChooserWindow::ChooserWindow(const Chooser& model, Run run)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      closed_(std::move(closed)) {
+      kind_(model.kind),
+      run_(std::move(run)) {
   const ChooserDesign& d = model.design();
   setObjectName(qstr(d.name));
   setWindowTitle(qstr(d.caption));
@@ -41,8 +41,9 @@ ChooserWindow::ChooserWindow(std::function<void(const std::function<void()>&)> r
     auto* b = new QPushButton(qstr(row.caption), this);
     b->setObjectName(qstr(row.buttonName));
     b->setGeometry(pxRect(row.buttonLeft, row.buttonTop, row.buttonWidth, row.buttonHeight));
-    connect(b, &QPushButton::clicked, this,
-            [run, &model, n] { run([&model, n] { model.Command_Click(n); }); });
+    connect(b, &QPushButton::clicked, this, [this, n] {
+      run_([kind = kind_, n](Program& p) { p.chooserCommand_Click(kind, n); });
+    });
     if (previous) setTabOrder(previous, b);
     previous = b;
     buttons_.push_back(b);
@@ -52,7 +53,7 @@ ChooserWindow::ChooserWindow(std::function<void(const std::function<void()>&)> r
 
 void ChooserWindow::closeEvent(QCloseEvent* e) {
   e->accept();
-  closed_();
+  run_([kind = kind_](Program& p) { p.chooserClosed(kind); });
 }
 
 }  // namespace obt

@@ -4,11 +4,11 @@
 
 namespace obt {
 
-bool isInstalled(const Form1Variables& v, InstalledFlag flag) {
+bool isInstalled(const DrawingState& v, InstalledFlag flag) {
   return flag.single ? v.*flag.single == 1.0f : v.*flag.integer == 1;
 }
 
-void writeFlag(Form1Variables& v, InstalledFlag flag, int value) {
+void writeFlag(DrawingState& v, InstalledFlag flag, int value) {
   if (flag.single)
     v.*flag.single = static_cast<float>(value);
   else
@@ -17,7 +17,7 @@ void writeFlag(Form1Variables& v, InstalledFlag flag, int value) {
 
 namespace {
 
-using V = Form1Variables;
+using V = DrawingState;
 constexpr std::int8_t _ = kNotOffered;
 using enum SealKind;
 using enum Extra;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "main_window/controls.h"
-#include "main_window/form1.h"
+#include "main_window/drawing_state.h"
 
 namespace obt {
 
@@ -37,11 +37,11 @@ inline constexpr int kSealPositionCount = static_cast<int>(SealPosition::FaceGas
 
 // The flag of a position: a 16-bit member of Form1, or the one single-precision member.
 struct InstalledFlag {
-  std::int16_t Form1Variables::*integer = nullptr;
-  float Form1Variables::*single = nullptr;
+  std::int16_t DrawingState::*integer = nullptr;
+  float DrawingState::*single = nullptr;
 };
-bool isInstalled(const Form1Variables& v, InstalledFlag flag);
-void writeFlag(Form1Variables& v, InstalledFlag flag, int value);
+bool isInstalled(const DrawingState& v, InstalledFlag flag);
+void writeFlag(DrawingState& v, InstalledFlag flag, int value);
 
 // What completes a position's pictures on the drawing.
 enum class Extra : std::uint8_t {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "main_window/form1.h"
+#include "main_window/message_port.h"
+#include "placement/placement.h"
 
 namespace obt {
 namespace {
@@ -19,35 +21,29 @@ struct SealKindButton {
   std::string_view hint;
 };
 
-constexpr SealKindButton kTorique{1, 0, 0, "Cliquer pour installer un joint torique."};
-constexpr SealKindButton kPlat{0, 1, 0, "Cliquer pour installer un joint plat."};
-constexpr SealKindButton kALevre{0, 0, 1, "Cliquer pour installer un joint à lèvre."};
+// Indexed by SealKind.
+constexpr std::array<SealKindButton, 3> kSealKindButtons = {{
+    {1, 0, 0, "Cliquer pour installer un joint torique."},
+    {0, 1, 0, "Cliquer pour installer un joint plat."},
+    {0, 0, 1, "Cliquer pour installer un joint à lèvre."},
+}};
 
 // SmoothPlugOutside, SmoothPlugInside, ShoulderedPlugOutside, ShoulderedPlugInside.
 constexpr std::array kPlugDrawings = {Ctl::Image2, Ctl::Image3, Ctl::Image4, Ctl::Image5};
 
-void chooseSealKind(Form1& f, const SealKindButton& b) {
-  f.placingORing = b.placingORing;
-  f.placingFlatGasket = b.placingFlatGasket;
-  f.placingLipSeal = b.placingLipSeal;
-  f.Label6 = b.hint;
-}
-
 }  // namespace
 
-void Form1::Command3_Click() {
-  chooseSealKind(*this, kTorique);
-}
-
-void Form1::Command5_Click() {
-  chooseSealKind(*this, kPlat);
-}
-
-void Form1::Command4_Click() {
-  chooseSealKind(*this, kALevre);
+void chooseSealKind(Form1& f, SealKind kind, MessagePort& port) {
+  const SealKindButton& b = kSealKindButtons[static_cast<std::size_t>(kind)];
+  DrawingState& v = f.vars();
+  v.placingORing = b.placingORing;
+  v.placingFlatGasket = b.placingFlatGasket;
+  v.placingLipSeal = b.placingLipSeal;
+  f.setHint(b.hint);
   // A lip seal suits a moving shaft: on a plug the user is warned, and the choice stands.
-  if (std::ranges::any_of(kPlugDrawings, [this](Ctl c) { return visible(c); }))
-    port().messageBox(kLipSealOnPlugText, kLipSealOnPlugTitle, MsgIcon::Information);
+  if (kind == SealKind::LipSeal &&
+      std::ranges::any_of(kPlugDrawings, [&](Ctl c) { return f.visible(c); }))
+    port.messageBox(kLipSealOnPlugText, kLipSealOnPlugTitle, MsgIcon::Information);
 }
 
 }  // namespace obt

@@ -4,6 +4,7 @@ namespace obt {
 namespace {
 
 using P = SealPosition;
+using enum FlatGasketSeat;
 
 constexpr Range open(float low, float high) {
   return {.low = low, .high = high};
@@ -124,7 +125,7 @@ constexpr Colour kSilver = 0x00C0C0C0;  // the plugs
 constexpr Colour kPink = 0x00FF80FF;    // the shafts
 
 // clang-format off
-const std::array<DrawingBlocks, 8> kDrawings = {{
+const std::array<DrawingZones, 8> kDrawings = {{
   // drawing, its blocks, hides the shaft grooves on a move, lip-seal flag first, groove colour;
   // flat gasket: upper top, lower top, left, strips right of the patch, height, patch, filler, seat
   {Ctl::Image1, kImage1, true,  true,  kSilver, std::nullopt},
@@ -145,7 +146,7 @@ constexpr Ctl kDisplacedByOuter[] = {Ctl::Image36, Ctl::Image37, Ctl::Image21, C
 
 }  // namespace
 
-const DrawingBlocks* drawingBlocks(Ctl drawing) {
+const DrawingZones* drawingZones(Ctl drawing) {
   if (!isImage(drawing)) return nullptr;
   const int n = imageNumber(drawing);
   if (n > 8) return nullptr;

@@ -66,7 +66,7 @@ struct GasketRow {
   FlatGasketSeat seat;
 };
 
-struct DrawingBlocks {
+struct DrawingZones {
   Ctl drawing;
   std::span<const Block> blocks;  // grouped by kind, in the order the handlers treat them
   // Every movement with O-rings chosen first hides the shaft-groove O-rings not installed.
@@ -78,7 +78,7 @@ struct DrawingBlocks {
 };
 
 // For Image1 .. Image8; nullptr for any other control.
-const DrawingBlocks* drawingBlocks(Ctl drawing);
+const DrawingZones* drawingZones(Ctl drawing);
 
 // The pictures of other positions that a lip-seal press hides, in order.
 std::span<const Ctl> displacedBy(SealPosition lipSeal);

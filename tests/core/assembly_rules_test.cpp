@@ -9,38 +9,40 @@
 
 using namespace obt;
 using enum Ctl;
+using enum FlatGasketSeat;
 
 namespace {
 
 std::string rulesVerdict(const Drawing& d) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   setUp(f, d);
-  f.test_Click();
-  return f.form4().Label5;
+  fProgram.test_Click();
+  return fProgram.form4().Label5;
 }
 
 struct Rule {
   int number;
-  std::int16_t seat;                        // 0: the rule does not look at the seat
+  FlatGasketSeat seat;                      // Unset: the rule does not look at the seat
   std::vector<std::pair<Ctl, bool>> needs;  // control, shown
   std::string_view text;
 };
 
 // clang-format off
 const Rule kRules[] = {
-  { 1, 0,         {{Image6, true},  {Image9, true}},  kShaftSealsLeaveBoreText},
-  { 2, 0,         {{Image6, true},  {Image10, true}}, kShaftSealsLeaveBoreText},
-  { 3, 0,         {{Image6, false}, {Image12, true}}, kUselessBoreSealsText},
-  { 4, 0,         {{Image6, false}, {Image13, true}}, kUselessBoreSealsText},
-  { 5, 0,         {{Image9, true},  {Image21, true}}, kFaceToFaceText},
-  { 6, 0,         {{Image10, true}, {Image19, true}}, kFaceToFaceText},
-  { 7, 0,         {{Image18, true}, {Image21, true}}, kFaceToFaceText},
-  { 8, 0,         {{Image11, true}, {Image19, true}}, kFaceToFaceText},
-  { 9, 0,         {{Image23, true}, {Image28, true}}, kFaceToFaceText},
-  {10, 0,         {{Image25, true}, {Image29, true}}, kFaceToFaceText},
-  {11, 0,         {{Image14, true}, {Image18, true}}, kFaceToFaceText},
-  {12, 0,         {{Image16, true}, {Image11, true}}, kFaceToFaceText},
+  { 1, Unset,         {{Image6, true},  {Image9, true}},  kShaftSealsLeaveBoreText},
+  { 2, Unset,         {{Image6, true},  {Image10, true}}, kShaftSealsLeaveBoreText},
+  { 3, Unset,         {{Image6, false}, {Image12, true}}, kUselessBoreSealsText},
+  { 4, Unset,         {{Image6, false}, {Image13, true}}, kUselessBoreSealsText},
+  { 5, Unset,         {{Image9, true},  {Image21, true}}, kFaceToFaceText},
+  { 6, Unset,         {{Image10, true}, {Image19, true}}, kFaceToFaceText},
+  { 7, Unset,         {{Image18, true}, {Image21, true}}, kFaceToFaceText},
+  { 8, Unset,         {{Image11, true}, {Image19, true}}, kFaceToFaceText},
+  { 9, Unset,         {{Image23, true}, {Image28, true}}, kFaceToFaceText},
+  {10, Unset,         {{Image25, true}, {Image29, true}}, kFaceToFaceText},
+  {11, Unset,         {{Image14, true}, {Image18, true}}, kFaceToFaceText},
+  {12, Unset,         {{Image16, true}, {Image11, true}}, kFaceToFaceText},
   {13, OnShaft,   {{Shape5, true}},                   kFlatGasketDynamicText},
   {14, InnerFace, {{Shape5, true},  {Image16, true}}, kFaceToFaceText},
   {15, OuterFace, {{Shape5, true},  {Image14, true}}, kFaceToFaceText},
@@ -48,14 +50,14 @@ const Rule kRules[] = {
   {17, OuterFace, {{Shape5, true},  {Image29, true}}, kStackedSealsText},
   {18, InnerFace, {{Shape5, true},  {Image23, true}}, kFaceToFaceText},
   {19, OuterFace, {{Shape5, true},  {Image25, true}}, kFaceToFaceText},
-  {20, 0,         {{Image36, true}, {Image10, true}}, kFaceToFaceText},
-  {21, 0,         {{Image36, true}, {Image27, true}}, kFaceToFaceText},
-  {22, 0,         {{Image38, true}, {Image9, true}},  kFaceToFaceText},
-  {23, 0,         {{Image38, true}, {Image29, true}}, kFaceToFaceText},
+  {20, Unset,         {{Image36, true}, {Image10, true}}, kFaceToFaceText},
+  {21, Unset,         {{Image36, true}, {Image27, true}}, kFaceToFaceText},
+  {22, Unset,         {{Image38, true}, {Image9, true}},  kFaceToFaceText},
+  {23, Unset,         {{Image38, true}, {Image29, true}}, kFaceToFaceText},
 };
 // clang-format on
 
-Drawing drawingOf(const std::vector<std::pair<Ctl, bool>>& needs, std::int16_t seat) {
+Drawing drawingOf(const std::vector<std::pair<Ctl, bool>>& needs, FlatGasketSeat seat) {
   Drawing d{.shown = {}, .seat = seat};
   for (const auto& [c, shown] : needs)
     if (shown) d.shown.push_back(c);
@@ -79,12 +81,13 @@ TEST(AssemblyRules, EachRuleNeedsAllOfItsConditions) {
       flipped[i].second = !flipped[i].second;
       EXPECT_EQ(rulesVerdict(drawingOf(flipped, r.seat)), kRulesOkText) << "flipped " << i;
     }
-    if (r.seat == 0) continue;
-    for (std::int16_t other : {0, 1, 2, 3, 4, -1}) {
+    if (r.seat == Unset) continue;
+    for (std::int16_t n : {0, 1, 2, 3, 4, -1}) {
+      const auto other = static_cast<FlatGasketSeat>(n);
       if (other == r.seat) continue;
       // On a shaft seat the shown gasket is rule 13's.
       const std::string_view alone = other == OnShaft ? kFlatGasketDynamicText : kRulesOkText;
-      EXPECT_EQ(rulesVerdict(drawingOf(r.needs, other)), alone) << "seat " << other;
+      EXPECT_EQ(rulesVerdict(drawingOf(r.needs, other)), alone) << "seat " << n;
     }
   }
 }
@@ -119,13 +122,14 @@ TEST(AssemblyRules, TheLastRuleThatHoldsDecides) {
 // The rules judge what is shown: a preview counts, an installed flag alone does not.
 TEST(AssemblyRules, ReadVisibilityNotInstalledFlags) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   setUp(f, {{Image6}});
-  f.shaftGrooveOuterInstalled = 1;
-  f.test_Click();
-  EXPECT_EQ(f.form4().Label5, kRulesOkText);
+  f.vars().shaftGrooveOuterInstalled = 1;
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
   f.show(Image9);
-  f.shaftGrooveOuterInstalled = 0;
-  f.test_Click();
-  EXPECT_EQ(f.form4().Label5, kShaftSealsLeaveBoreText);
+  f.vars().shaftGrooveOuterInstalled = 0;
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4().Label5, kShaftSealsLeaveBoreText);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "check/texts.h"
-#include "main_window/form1.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -17,11 +17,11 @@ struct Fields {
 };
 
 void type(Form1& f, const Fields& v) {
-  f.TextN(1).text = v.inside;
-  f.TextN(2).text = v.outside;
-  f.TextN(3).text = v.translation;
-  f.TextN(4).text = v.rotation;
-  f.TextN(5).text = v.diameter;
+  f.setText(1, v.inside);
+  f.setText(2, v.outside);
+  f.setText(3, v.translation);
+  f.setText(4, v.rotation);
+  f.setText(5, v.diameter);
 }
 
 }  // namespace
@@ -45,14 +45,15 @@ TEST(CheckInput, ShowsSlidingSpeedAndPressureDifference) {
   };
   for (const Case& c : cases) {
     RecordingPort port;
-    Form1 f(port);
+    Program fProgram(port);
+    Form1& f = fProgram.form1();
     type(f, c.fields);
-    f.test_Click();
+    fProgram.test_Click();
     SCOPED_TRACE(std::string(c.fields.rotation) + " tr/min, " + c.fields.diameter + " mm");
     EXPECT_TRUE(port.boxes.empty());
-    EXPECT_EQ(f.form4().Label2, c.sliding);
-    EXPECT_EQ(f.form4().Label4, c.difference);
-    EXPECT_TRUE(f.form4().shown);
+    EXPECT_EQ(fProgram.form4().Label2, c.sliding);
+    EXPECT_EQ(fProgram.form4().Label4, c.difference);
+    EXPECT_TRUE(fProgram.form4().shown);
   }
 }
 
@@ -75,41 +76,44 @@ TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
   };
   for (const Case& c : cases) {
     RecordingPort port;
-    Form1 f(port);
+    Program fProgram(port);
+    Form1& f = fProgram.form1();
     type(f, {"9", "0", "2", "0", "50"});
-    f.test_Click();
-    ASSERT_EQ(f.form4().Label2, "2");
-    f.form4().Label5 = "changed";
-    f.form4().Label7 = "advice";
+    fProgram.test_Click();
+    ASSERT_EQ(fProgram.form4().Label2, "2");
+    fProgram.form4().Label5 = "changed";
+    fProgram.form4().Label7 = "advice";
     type(f, c.fields);
-    f.test_Click();
+    fProgram.test_Click();
     ASSERT_EQ(port.boxes.size(), 1u);
     EXPECT_EQ(port.boxes[0], (RecordedBox{std::string(kInputErrorText), "Erreur", MsgIcon::Stop}));
-    EXPECT_EQ(f.form4().Label2, c.sliding);
-    EXPECT_EQ(f.form4().Label4, c.difference);
-    EXPECT_EQ(f.form4().Label5, kRulesOkText);
-    EXPECT_EQ(f.form4().Label6, kSealsOkText);
-    EXPECT_EQ(f.form4().Label7, "advice");
+    EXPECT_EQ(fProgram.form4().Label2, c.sliding);
+    EXPECT_EQ(fProgram.form4().Label4, c.difference);
+    EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
+    EXPECT_EQ(fProgram.form4().Label6, kSealsOkText);
+    EXPECT_EQ(fProgram.form4().Label7, "advice");
   }
 }
 
 TEST(CheckInput, PressureDifferenceOverflowIsAnError) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   const std::string big = "1" + std::string(308, '0');
   type(f, {big.c_str(), ("-" + big).c_str(), "0", "1000", "50"});
-  f.test_Click();
+  fProgram.test_Click();
   ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(f.form4().Label2, "2.61791666666667");
-  EXPECT_EQ(f.form4().Label4, "0");
+  EXPECT_EQ(fProgram.form4().Label2, "2.61791666666667");
+  EXPECT_EQ(fProgram.form4().Label4, "0");
 }
 
 TEST(CheckInput, DisabledFieldsAreStillRead) {
   RecordingPort port;
-  Form1 f(port);
-  f.TextN(5).text = "40";
-  f.eff_Click();
-  f.TextN(4).text = "1500";
-  f.test_Click();
-  EXPECT_EQ(f.form4().Label2, "3.1415");
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  f.setText(5, "40");
+  fProgram.eff_Click();
+  f.setText(4, "1500");
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4().Label2, "3.1415");
 }

@@ -9,6 +9,7 @@
 
 using namespace obt;
 using enum Ctl;
+using enum FlatGasketSeat;
 
 namespace {
 
@@ -18,12 +19,13 @@ bool isMark(Ctl c) {
 
 struct Snapshot {
   std::vector<ControlState> controls;
-  Form1Variables variables;
+  DrawingState variables;
   std::array<Field, 5> fields;
   std::string hint;
 
-  explicit Snapshot(const Form1& f) : variables(f), fields(f.Text), hint(f.Label6) {
+  explicit Snapshot(const Form1& f) : variables(f.vars()), hint(f.hint()) {
     for (int i = 0; i < kControlCount; ++i) controls.push_back(f.ctl(static_cast<Ctl>(i)));
+    for (int n = 1; n <= 5; ++n) fields[static_cast<std::size_t>(n - 1)] = f.TextN(n);
   }
 };
 
@@ -34,25 +36,26 @@ void busyDrawing(Form1& f) {
           Image32, Image34, Image36, Image38, Shape7},
          InnerFace},
         {.inside = "300", .outside = "20", .translation = "3", .rotation = "100"});
-  f.ctl(Shape4).left = 7000;
-  f.ctl(Shape2).backColour = 0x00123456;
-  f.placingLipSeal = 1;
-  f.spigotGrooveInnerInstalled = 1;
-  f.cornerInnerInstalled = 1;
-  f.collarFaceInsideInstalled = 1.0f;
-  f.Label6 = "Cliquer pour installer un joint à lèvre.";
-  f.TextN(3).enabled = false;
+  f.setLeft(Shape4, 7000);
+  f.setFillColour(Shape2, 0x00123456);
+  f.vars().placingLipSeal = 1;
+  f.vars().spigotGrooveInnerInstalled = 1;
+  f.vars().cornerInnerInstalled = 1;
+  f.vars().collarFaceInsideInstalled = 1.0f;
+  f.setHint("Cliquer pour installer un joint à lèvre.");
+  f.setEnabled(3, false);
 }
 
 }  // namespace
 
 TEST(CheckRun, ChangesOnlyTheMarksOnTheMainWindow) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   busyDrawing(f);
   const Snapshot before(f);
-  f.test_Click();
-  f.test_Click();
+  fProgram.test_Click();
+  fProgram.test_Click();
   const Snapshot after(f);
   for (int i = 0; i < kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
@@ -69,17 +72,19 @@ TEST(CheckRun, ChangesOnlyTheMarksOnTheMainWindow) {
 // The check judges what is shown: the installed flags, the seal kind and the hint do not count.
 TEST(CheckRun, ReadsNoInstalledFlag) {
   RecordingPort port;
-  Form1 judged(port), flagged(port);
+  Program judgedProgram(port), flaggedProgram(port);
+  Form1& judged = judgedProgram.form1();
+  Form1& flagged = flaggedProgram.form1();
   busyDrawing(judged);
   busyDrawing(flagged);
-  Form1Variables& v = flagged;
-  const std::int16_t seat = v.flatGasketSeat;
-  v = Form1Variables{1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.0f};
+  DrawingState& v = flagged.vars();
+  const FlatGasketSeat seat = v.flatGasketSeat;
+  v = DrawingState{1, 1, Unset, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.0f};
   v.flatGasketSeat = seat;
-  flagged.Label6 = "";
-  judged.test_Click();
-  flagged.test_Click();
-  EXPECT_EQ(flagged.form4(), judged.form4());
+  flagged.setHint("");
+  judgedProgram.test_Click();
+  flaggedProgram.test_Click();
+  EXPECT_EQ(flaggedProgram.form4(), judgedProgram.form4());
   EXPECT_EQ(shownMarks(flagged), shownMarks(judged));
 }
 
@@ -89,38 +94,40 @@ TEST(CheckRun, BadFieldChangesNoRuleTextAndNoMark) {
   for (int field = 1; field <= 5; ++field) {
     SCOPED_TRACE("Text" + std::to_string(field));
     RecordingPort port;
-    Form1 f(port);
+    Program fProgram(port);
+    Form1& f = fProgram.form1();
     setUp(f, {{Image8, Image10, Image12}}, {.inside = "150", .rotation = "1000"});
-    f.test_Click();
-    ASSERT_EQ(f.form4().Label5, kUselessBoreSealsText);
-    ASSERT_EQ(f.form4().Label6, kSlidingSpeedHighText);
-    ASSERT_EQ(f.form4().Label7, kAdviceLipText);
+    fProgram.test_Click();
+    ASSERT_EQ(fProgram.form4().Label5, kUselessBoreSealsText);
+    ASSERT_EQ(fProgram.form4().Label6, kSlidingSpeedHighText);
+    ASSERT_EQ(fProgram.form4().Label7, kAdviceLipText);
     const std::vector<Ctl> marks = shownMarks(f);
 
     // The drawing now would pass, or fail otherwise, if the rules ran.
     f.hide(Image12);
     f.show(Image36);
-    f.TextN(field).text = "1,5";
-    f.test_Click();
+    f.setText(field, "1,5");
+    fProgram.test_Click();
     ASSERT_EQ(port.boxes.size(), 1u);
-    EXPECT_EQ(f.form4().Label5, kRulesOkText);
-    EXPECT_EQ(f.form4().Label6, kSealsOkText);
-    EXPECT_EQ(f.form4().Label7, kAdviceLipText);
-    EXPECT_TRUE(f.form4().Image2Visible);
-    EXPECT_FALSE(f.form4().Image1Visible);
+    EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
+    EXPECT_EQ(fProgram.form4().Label6, kSealsOkText);
+    EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+    EXPECT_TRUE(fProgram.form4().Image2Visible);
+    EXPECT_FALSE(fProgram.form4().Image1Visible);
     EXPECT_EQ(shownMarks(f), marks);
   }
 }
 
 TEST(CheckRun, TwoChecksInARowGiveTheSameResult) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   busyDrawing(f);
-  f.test_Click();
-  const Form4 first = f.form4();
+  fProgram.test_Click();
+  const Form4 first = fProgram.form4();
   const std::vector<Ctl> marks = shownMarks(f);
-  f.test_Click();
-  EXPECT_EQ(f.form4(), first);
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4(), first);
   EXPECT_EQ(shownMarks(f), marks);
 }
 
@@ -139,13 +146,15 @@ TEST(CheckRun, UnreadControlsDoNotCount) {
     for (Ctl c : unread) {
       SCOPED_TRACE(std::string(design(c).name));
       RecordingPort port;
-      Form1 plain(port), toggled(port);
+      Program plainProgram(port), toggledProgram(port);
+      Form1& plain = plainProgram.form1();
+      Form1& toggled = toggledProgram.form1();
       setUp(plain, d, {.outside = "250", .rotation = "3000"});
       setUp(toggled, d, {.outside = "250", .rotation = "3000"});
-      toggled.ctl(c).visible = !toggled.visible(c);
-      plain.test_Click();
-      toggled.test_Click();
-      EXPECT_EQ(toggled.form4(), plain.form4());
+      toggled.visible(c) ? toggled.hide(c) : toggled.show(c);
+      plainProgram.test_Click();
+      toggledProgram.test_Click();
+      EXPECT_EQ(toggledProgram.form4(), plainProgram.form4());
       EXPECT_EQ(shownMarks(toggled), shownMarks(plain));
     }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/form1.h"
+#include "app/program.h"
 #include "recording_port.h"
 
 struct Specs {
@@ -22,17 +22,17 @@ struct Specs {
 
 struct Drawing {
   std::vector<obt::Ctl> shown;
-  std::int16_t seat = 0;  // flatGasketSeat
+  obt::FlatGasketSeat seat = obt::FlatGasketSeat::Unset;
 };
 
 inline void setUp(obt::Form1& f, const Drawing& d, const Specs& s = {}) {
   for (obt::Ctl c : d.shown) f.show(c);
-  f.flatGasketSeat = d.seat;
-  f.TextN(1).text = s.inside;
-  f.TextN(2).text = s.outside;
-  f.TextN(3).text = s.translation;
-  f.TextN(4).text = s.rotation;
-  f.TextN(5).text = s.diameter;
+  f.vars().flatGasketSeat = d.seat;
+  f.setText(1, s.inside);
+  f.setText(2, s.outside);
+  f.setText(3, s.translation);
+  f.setText(4, s.rotation);
+  f.setText(5, s.diameter);
 }
 
 // The result marks shown, in a fixed order.
@@ -59,12 +59,13 @@ inline void runVerdictCases(std::initializer_list<VerdictCase> cases,
   for (const VerdictCase& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingPort port;
-    obt::Form1 f(port);
+    obt::Program fProgram(port);
+    obt::Form1& f = fProgram.form1();
     setUp(f, c.drawing, c.specs);
-    if (earlierProposal) f.form4().Label7 = *earlierProposal;
-    f.test_Click();
+    if (earlierProposal) fProgram.form4().Label7 = *earlierProposal;
+    fProgram.test_Click();
     EXPECT_TRUE(port.boxes.empty());
-    EXPECT_EQ(f.form4().Label6, c.resistance);
-    EXPECT_EQ(f.form4().Label7, c.proposal);
+    EXPECT_EQ(fProgram.form4().Label6, c.resistance);
+    EXPECT_EQ(fProgram.form4().Label7, c.proposal);
   }
 }

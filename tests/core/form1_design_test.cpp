@@ -1,15 +1,18 @@
+#include "main_window/form1_design.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "main_window/form1.h"
+#include "app/program.h"
 #include "recording_port.h"
 
 using namespace obt;
 
 TEST(Form1Design, StartsInItsDesignState) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   const std::set<Ctl> shown = {Ctl::Shape1, Ctl::Label6, Ctl::Image1};
   for (int i = 0; i < kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
@@ -20,19 +23,19 @@ TEST(Form1Design, StartsInItsDesignState) {
   }
   EXPECT_EQ(f.ctl(Ctl::Image12).width, 270);
   EXPECT_EQ(f.ctl(Ctl::Image12).height, 3150);
-  EXPECT_EQ(f.Label6, "Choisir un type de joint.");
+  EXPECT_EQ(f.hint(), "Choisir un type de joint.");
   const char* texts[] = {"0", "0", "0", "0", "50"};
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(f.TextN(n).text, texts[n - 1]);
     EXPECT_TRUE(f.TextN(n).enabled);
   }
-  EXPECT_EQ(f.form4IfExists(), nullptr);
-  EXPECT_EQ(f.form2IfExists(), nullptr);
-  EXPECT_EQ(f.form3IfExists(), nullptr);
+  EXPECT_EQ(fProgram.form4IfExists(), nullptr);
+  EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
+  EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Shaft), nullptr);
   EXPECT_TRUE(port.boxes.empty());
-  EXPECT_EQ(f.placingORing, 0);
-  EXPECT_EQ(f.flatGasketSeat, 0);
-  EXPECT_EQ(f.collarFaceInsideInstalled, 0.0f);
+  EXPECT_EQ(f.vars().placingORing, 0);
+  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
+  EXPECT_EQ(f.vars().collarFaceInsideInstalled, 0.0f);
 }
 
 TEST(Form1Design, EveryControlIsStackedOnceAndPicturesHaveTheirPixelSize) {
@@ -57,8 +60,9 @@ TEST(Form1Design, CaptionAndAbout) {
   EXPECT_EQ(caption.substr(139), "Auteur : l'équipe Obturance");
 
   RecordingPort port;
-  Form1 f(port);
-  for (int i = 0; i < 2; ++i) f.apro_Click();
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  for (int i = 0; i < 2; ++i) fProgram.apro_Click();
   const RecordedBox about{
       "Logiciel d'aide à la conception d'une solution d'obturance. Réalisé par l'équipe "
       "Obturance.",
@@ -66,14 +70,15 @@ TEST(Form1Design, CaptionAndAbout) {
   ASSERT_EQ(port.boxes.size(), 2u);
   EXPECT_EQ(port.boxes[0], about);
   EXPECT_EQ(port.boxes[1], about);
-  EXPECT_EQ(f.form4IfExists(), nullptr);
+  EXPECT_EQ(fProgram.form4IfExists(), nullptr);
   EXPECT_TRUE(f.visible(Ctl::Image1));
   EXPECT_FALSE(f.visible(Ctl::Image2));
 }
 
 TEST(PointerRouting, FrontmostVisiblePictureOrLabelTakesThePointer) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   struct Case {
     float x, y;
     std::optional<Ctl> expected;
@@ -104,17 +109,17 @@ TEST(PointerRouting, FrontmostVisiblePictureOrLabelTakesThePointer) {
 
 TEST(Form4Life, CreatedHiddenOnFirstTouchAndDiscardedWhenClosed) {
   RecordingPort port;
-  Form1 f(port);
-  f.test_Click();
-  ASSERT_NE(f.form4IfExists(), nullptr);
-  f.form4().Label7 = "Utiliser plutôt un joint quadrilobe.";
-  f.form4().Image1Visible = true;
-  f.form4().Label5_Click();
-  f.form4().Label6_Click();
-  EXPECT_EQ(f.form4().Label7, "Utiliser plutôt un joint quadrilobe.");
-  f.form4Closed();
-  EXPECT_EQ(f.form4IfExists(), nullptr);
-  const Form4& again = f.form4();
+  Program fProgram(port);
+  fProgram.test_Click();
+  ASSERT_NE(fProgram.form4IfExists(), nullptr);
+  fProgram.form4().Label7 = "Utiliser plutôt un joint quadrilobe.";
+  fProgram.form4().Image1Visible = true;
+  fProgram.Form4_Label5_Click();
+  fProgram.Form4_Label6_Click();
+  EXPECT_EQ(fProgram.form4().Label7, "Utiliser plutôt un joint quadrilobe.");
+  fProgram.Form4_Closed();
+  EXPECT_EQ(fProgram.form4IfExists(), nullptr);
+  const Form4& again = fProgram.form4();
   EXPECT_FALSE(again.shown);
   EXPECT_FALSE(again.Image1Visible);
   EXPECT_EQ(again.Label7, "Aucune proposition d'amélioration.");

@@ -141,13 +141,14 @@ TEST(LipSealRules, ORingsBesideTheLipSeal) {
     for (Ctl ring : overlays) {
       SCOPED_TRACE(std::string(design(lip).name) + " with " + std::string(design(ring).name));
       RecordingPort port;
-      Form1 f(port);
+      Program fProgram(port);
+      Form1& f = fProgram.form1();
       setUp(f, {{lip, ring}});
-      f.form4().Label7 = kAdviceLipText;
-      f.test_Click();
+      fProgram.form4().Label7 = kAdviceLipText;
+      fProgram.test_Click();
       const bool beside = std::ranges::find(eight, ring) != eight.end();
-      EXPECT_EQ(f.form4().Label6, beside ? kNoSealText : kSealsOkText);
-      EXPECT_EQ(f.form4().Label7, kNoAdviceText);
+      EXPECT_EQ(fProgram.form4().Label6, beside ? kNoSealText : kSealsOkText);
+      EXPECT_EQ(fProgram.form4().Label7, kNoAdviceText);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "main_window/form1.h"
+#include "app/program.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -19,40 +19,44 @@ std::vector<Ctl> shownPartDrawings(const Form1& f) {
 }
 
 // Everything the reset clears, as left by a variant with seals, marks and typed speeds.
-void fillDrawing(Form1& f) {
+void fillDrawing(Program& program) {
+  Form1& f = program.form1();
   for (Ctl c : {Ctl::Image11, Ctl::Image13, Ctl::Image36, Ctl::Shape4, Ctl::Shape7, Ctl::Label9,
                 Ctl::Label7, Ctl::Line2, Ctl::Line6})
     f.show(c);
-  f.spigotGrooveInnerInstalled = 1;
-  f.boreGrooveInnerInstalled = 1;
-  f.collarFaceInsideInstalled = 1.0f;
-  f.flatGasketSeat = OuterFace;
-  f.TextN(3) = {"1.5", true};
-  f.TextN(4) = {"300", true};
-  f.form4().Label5 = "Le joint est inutile.";
+  f.vars().spigotGrooveInnerInstalled = 1;
+  f.vars().boreGrooveInnerInstalled = 1;
+  f.vars().collarFaceInsideInstalled = 1.0f;
+  f.vars().flatGasketSeat = FlatGasketSeat::OuterFace;
+  f.setText(3, "1.5");
+  f.setEnabled(3, true);
+  f.setText(4, "300");
+  f.setEnabled(4, true);
+  program.form4().Label5 = "Le joint est inutile.";
 }
 
-void expectCleared(const Form1& f) {
+void expectCleared(const Program& program) {
+  const Form1& f = program.form1();
   EXPECT_TRUE(shownPartDrawings(f).empty());
   EXPECT_TRUE(f.visible(Ctl::Image1));
   for (Ctl c : {Ctl::Image11, Ctl::Image13, Ctl::Image36, Ctl::Shape4, Ctl::Shape7, Ctl::Label9,
                 Ctl::Label7, Ctl::Line2, Ctl::Line6})
     EXPECT_FALSE(f.visible(c)) << design(c).name;
-  EXPECT_EQ(f.spigotGrooveInnerInstalled, 0);
-  EXPECT_EQ(f.boreGrooveInnerInstalled, 0);
-  EXPECT_EQ(f.collarFaceInsideInstalled, 0.0f);
-  EXPECT_EQ(f.flatGasketSeat, Unset);
+  EXPECT_EQ(f.vars().spigotGrooveInnerInstalled, 0);
+  EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 0);
+  EXPECT_EQ(f.vars().collarFaceInsideInstalled, 0.0f);
+  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
   EXPECT_EQ(f.TextN(3).text, "0");
   EXPECT_EQ(f.TextN(4).text, "0");
   for (int n = 3; n <= 5; ++n) EXPECT_FALSE(f.TextN(n).enabled) << "Text" << n;
-  ASSERT_NE(f.form4IfExists(), nullptr);
-  EXPECT_EQ(f.form4IfExists()->Label5, kRulesOkText);
-  EXPECT_FALSE(f.form4IfExists()->shown);
+  ASSERT_NE(program.form4IfExists(), nullptr);
+  EXPECT_EQ(program.form4IfExists()->Label5, kRulesOkText);
+  EXPECT_FALSE(program.form4IfExists()->shown);
 }
 
 struct PartTypeCase {
   const char* name;
-  void (Form1::*button)();
+  void (Program::*button)();
   ChooserKind opens;
 };
 void PrintTo(const PartTypeCase& c, std::ostream* os) {
@@ -66,53 +70,56 @@ class PartTypeButton : public ::testing::TestWithParam<PartTypeCase> {};
 TEST_P(PartTypeButton, ShowsItsChooserHidesTheOtherThenResets) {
   const PartTypeCase& tc = GetParam();
   RecordingPort port;
-  Form1 f(port);
-  (f.*tc.button)();
-  Chooser* mine = tc.opens == ChooserKind::Plug ? f.form2IfExists() : f.form3IfExists();
-  Chooser* other = tc.opens == ChooserKind::Plug ? f.form3IfExists() : f.form2IfExists();
+  Program program(port);
+  (program.*tc.button)();
+  const ChooserKind otherKind =
+      tc.opens == ChooserKind::Plug ? ChooserKind::Shaft : ChooserKind::Plug;
+  const Chooser* mine = program.chooserIfExists(tc.opens);
+  const Chooser* other = program.chooserIfExists(otherKind);
   ASSERT_NE(mine, nullptr);
   ASSERT_NE(other, nullptr);
   EXPECT_TRUE(mine->shown);
   EXPECT_FALSE(other->shown);
-  EXPECT_EQ(mine->kind(), tc.opens);
-  expectCleared(f);
+  EXPECT_EQ(mine->kind, tc.opens);
+  expectCleared(program);
 
   // Second press: the same chooser window, still shown, and the variant chosen in between is
   // taken off again with everything put on it.
-  mine->Command_Click(1);
-  fillDrawing(f);
-  ASSERT_EQ(shownPartDrawings(f).size(), 1u);
-  (f.*tc.button)();
-  EXPECT_EQ(tc.opens == ChooserKind::Plug ? f.form2IfExists() : f.form3IfExists(), mine);
+  program.chooserCommand_Click(tc.opens, 1);
+  fillDrawing(program);
+  ASSERT_EQ(shownPartDrawings(program.form1()).size(), 1u);
+  (program.*tc.button)();
+  EXPECT_EQ(program.chooserIfExists(tc.opens), mine);
   EXPECT_TRUE(mine->shown);
   EXPECT_FALSE(other->shown);
-  expectCleared(f);
+  expectCleared(program);
   EXPECT_TRUE(port.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Both, PartTypeButton,
-    ::testing::Values(PartTypeCase{"Bouchon", &Form1::Command1_Click, ChooserKind::Plug},
-                      PartTypeCase{"Arbre", &Form1::Command2_Click, ChooserKind::Shaft}),
+    ::testing::Values(PartTypeCase{"Bouchon", &Program::Command1_Click, ChooserKind::Plug},
+                      PartTypeCase{"Arbre", &Program::Command2_Click, ChooserKind::Shaft}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // From a plug with seals, marks and a result to a shaft: the plug chooser goes away, the drawing is
 // cleared as by "Tout effacer", the chosen seal kind and its hint stay.
 TEST(PartChoice, SwitchingFromPlugToShaftClearsAllButTheSealKind) {
   RecordingPort port;
-  Form1 f(port);
-  f.Command1_Click();
-  f.form2().Command_Click(2);
-  f.Command3_Click();
-  fillDrawing(f);
-  f.Command2_Click();
-  EXPECT_FALSE(f.form2().shown);
-  EXPECT_TRUE(f.form3().shown);
-  expectCleared(f);
-  EXPECT_EQ(f.placingORing, 1);
-  EXPECT_EQ(f.placingFlatGasket, 0);
-  EXPECT_EQ(f.placingLipSeal, 0);
-  EXPECT_EQ(f.Label6, "Cliquer pour installer un joint torique.");
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  fProgram.Command1_Click();
+  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, 2);
+  fProgram.Command3_Click();
+  fillDrawing(fProgram);
+  fProgram.Command2_Click();
+  EXPECT_FALSE(fProgram.chooser(obt::ChooserKind::Plug).shown);
+  EXPECT_TRUE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
+  expectCleared(fProgram);
+  EXPECT_EQ(f.vars().placingORing, 1);
+  EXPECT_EQ(f.vars().placingFlatGasket, 0);
+  EXPECT_EQ(f.vars().placingLipSeal, 0);
+  EXPECT_EQ(f.hint(), "Cliquer pour installer un joint torique.");
 }
 
 struct VariantCase {
@@ -133,24 +140,25 @@ class ChooserButton : public ::testing::TestWithParam<VariantCase> {};
 TEST_P(ChooserButton, ShowsItsDrawingAloneAndEnablesTheFields) {
   const VariantCase& tc = GetParam();
   RecordingPort port;
-  Form1 f(port);
-  tc.chooser == ChooserKind::Plug ? f.Command1_Click() : f.Command2_Click();
-  Chooser& chooser = tc.chooser == ChooserKind::Plug ? f.form2() : f.form3();
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  tc.chooser == ChooserKind::Plug ? fProgram.Command1_Click() : fProgram.Command2_Click();
+  const Chooser& chooser = fProgram.chooser(tc.chooser);
   const ChooserRow& row = chooser.design().rows[static_cast<std::size_t>(tc.button - 1)];
   EXPECT_EQ(row.caption, tc.caption);
 
   // An earlier variant of the same chooser, with a seal and a result on it.
   const int earlier = tc.button == 1 ? 2 : 1;
-  chooser.Command_Click(earlier);
-  fillDrawing(f);
+  fProgram.chooserCommand_Click(tc.chooser, earlier);
+  fillDrawing(fProgram);
 
-  chooser.Command_Click(tc.button);
+  fProgram.chooserCommand_Click(tc.chooser, tc.button);
   EXPECT_EQ(shownPartDrawings(f), std::vector<Ctl>{tc.drawing});
   EXPECT_TRUE(f.visible(Ctl::Image1));
   for (Ctl c : {Ctl::Image11, Ctl::Image13, Ctl::Label9, Ctl::Line2})
     EXPECT_FALSE(f.visible(c)) << design(c).name;
-  EXPECT_EQ(f.boreGrooveInnerInstalled, 0);
-  EXPECT_EQ(f.flatGasketSeat, Unset);
+  EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 0);
+  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
 
   const bool shaft = tc.chooser == ChooserKind::Shaft;
   EXPECT_EQ(f.TextN(3).enabled, shaft);
@@ -184,23 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
 // part-type button brings the closed chooser back, shown.
 TEST(PartChoice, ClosingAChooserAndResettingAreIndependent) {
   RecordingPort port;
-  Form1 f(port);
-  f.Command1_Click();
-  f.form2().Command_Click(3);
-  f.form2Closed();
-  EXPECT_EQ(f.form2IfExists(), nullptr);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  fProgram.Command1_Click();
+  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, 3);
+  fProgram.chooserClosed(ChooserKind::Plug);
+  EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_EQ(shownPartDrawings(f), std::vector<Ctl>{Ctl::Image2});
   EXPECT_TRUE(f.TextN(5).enabled);
 
-  f.Command2_Click();
-  f.eff_Click();
-  EXPECT_TRUE(f.form3().shown);
-  ASSERT_NE(f.form2IfExists(), nullptr);  // touched again by the shaft button: back, hidden
-  EXPECT_FALSE(f.form2IfExists()->shown);
+  fProgram.Command2_Click();
+  fProgram.eff_Click();
+  EXPECT_TRUE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
+  ASSERT_NE(fProgram.chooserIfExists(obt::ChooserKind::Plug),
+            nullptr);  // touched again by the shaft button: back, hidden
+  EXPECT_FALSE(fProgram.chooserIfExists(obt::ChooserKind::Plug)->shown);
 
-  f.Command1_Click();
-  EXPECT_TRUE(f.form2().shown);
-  EXPECT_FALSE(f.form3().shown);
+  fProgram.Command1_Click();
+  EXPECT_TRUE(fProgram.chooser(obt::ChooserKind::Plug).shown);
+  EXPECT_FALSE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "placement_support.h"
-#include "pointer.h"
 
 using namespace placement_test;
 
@@ -149,36 +148,41 @@ class EndToEnd : public ::testing::TestWithParam<Assembly> {};
 TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
   const Assembly& a = GetParam();
   RecordingPort port;
-  obt::Form1 f(port);
-  Pointer pointer(f);
+  obt::Program fProgram(port);
+  obt::Form1& f = fProgram.form1();
   int lastX = 400, lastY = 400;
 
   if (a.part == Part::Plug) {
-    f.Command1_Click();
-    ASSERT_TRUE(f.form2().shown);
-    f.form2().Command_Click(a.variant);
+    fProgram.Command1_Click();
+    ASSERT_TRUE(fProgram.chooser(obt::ChooserKind::Plug).shown);
+    fProgram.chooserCommand_Click(obt::ChooserKind::Plug, a.variant);
   } else if (a.part == Part::Shaft) {
-    f.Command2_Click();
-    ASSERT_TRUE(f.form3().shown);
-    f.form3().Command_Click(a.variant);
+    fProgram.Command2_Click();
+    ASSERT_TRUE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
+    fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, a.variant);
   }
   for (const Step& s : a.steps) {
     switch (s.act) {
       case Act::ORing:
-        f.Command3_Click();
+        fProgram.Command3_Click();
         break;
       case Act::FlatGasket:
-        f.Command5_Click();
+        fProgram.Command5_Click();
         break;
       case Act::LipSeal:
-        f.Command4_Click();
+        fProgram.Command4_Click();
         break;
       case Act::Install:
-        pointer.clickAt(s.px * 15.f, s.py * 15.f);
-        pointer.clickAt(s.px * 15.f, s.py * 15.f);
+        // Moves there, then clicks twice without moving: the press shows the seal, the second
+        // click lands on its picture.
+        fProgram.move(s.px * 15.f, s.py * 15.f, false);
+        for (int i = 0; i < 2; ++i) {
+          fProgram.press(s.px * 15.f, s.py * 15.f);
+          fProgram.release(s.px * 15.f, s.py * 15.f, false);
+        }
         break;
       case Act::Hover:
-        pointer.move(s.px * 15.f, s.py * 15.f);
+        fProgram.move(s.px * 15.f, s.py * 15.f, false);
         break;
     }
     if (s.act == Act::Install || s.act == Act::Hover) lastX = s.px, lastY = s.py;
@@ -187,17 +191,17 @@ TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
   for (int n = 1; n <= 4; ++n) {
     if (!typed[n - 1]) continue;
     ASSERT_TRUE(f.TextN(n).enabled) << "Text" << n;
-    f.TextN(n).text = typed[n - 1];
+    f.setText(n, typed[n - 1]);
   }
   // On the way to the check button the pointer crosses the drawing, as a hand does.
   const int buttonX = 408, buttonY = 88;
   const int steps = std::max(std::abs(buttonX - lastX), std::abs(buttonY - lastY)) / 4 + 1;
   for (int i = 1; i <= steps; ++i)
-    pointer.move((lastX + (buttonX - lastX) * i / steps) * 15.f,
-                 (lastY + (buttonY - lastY) * i / steps) * 15.f);
-  f.Command6_Click();
+    fProgram.move((lastX + (buttonX - lastX) * i / steps) * 15.f,
+                  (lastY + (buttonY - lastY) * i / steps) * 15.f, false);
+  fProgram.Command6_Click();
 
-  obt::Form4& f4 = f.form4();
+  obt::Form4& f4 = fProgram.form4();
   EXPECT_TRUE(f4.shown);
   EXPECT_EQ(f4.Label5, a.rules);
   EXPECT_EQ(f4.Label6, a.resistance);

@@ -9,7 +9,6 @@
 
 #include "placement/catalogue.h"
 #include "placement_support.h"
-#include "pointer.h"
 
 using namespace placement_test;
 
@@ -53,42 +52,47 @@ class Walk {
     const int r = pick(0, 999);
     if (r < 420) return movePointer();
     if (r < 560)
-      return record(Event::Press,
-                    [&] { pointer.press(px_ * 15.f, py_ * 15.f, 1 << pick(0, 2), pick(0, 7)); });
+      return record(Event::Press, [&] {
+        fProgram.press(px_ * 15.f, py_ * 15.f);
+        held_ = true;
+      });
     if (r < 700)
       return record(Event::Release, [&] {
         if (pick(0, 3) == 0) px_ += pick(-3, 3);
-        pointer.release(px_ * 15.f, py_ * 15.f);
+        fProgram.release(px_ * 15.f, py_ * 15.f, false);
+        held_ = false;
       });
     if (r < 712)
       return record(Event::PartButton, [&] {
         arg_ = pick(1, 2);
-        arg_ == 1 ? f.Command1_Click() : f.Command2_Click();
+        arg_ == 1 ? fProgram.Command1_Click() : fProgram.Command2_Click();
       });
     if (r < 730)
       return record(Event::SealKindButton, [&] {
         arg_ = pick(3, 5);
-        arg_ == 3 ? f.Command3_Click() : arg_ == 4 ? f.Command4_Click() : f.Command5_Click();
+        arg_ == 3   ? fProgram.Command3_Click()
+        : arg_ == 4 ? fProgram.Command4_Click()
+                    : fProgram.Command5_Click();
       });
     if (r < 740)
       return record(Event::CheckButton, [&] {
         beforeCheck = drawingOf(f);
-        f.Command6_Click();
+        fProgram.Command6_Click();
       });
     if (r < 770) return chooserButton();
     if (r < 810) return typeField();
-    if (r < 822) return record(Event::Reset, [&] { f.eff_Click(); });
+    if (r < 822) return record(Event::Reset, [&] { fProgram.eff_Click(); });
     if (r < 832)
       return record(Event::Check, [&] {
         beforeCheck = drawingOf(f);
-        f.test_Click();
+        fProgram.test_Click();
       });
-    if (r < 835) return record(Event::About, [&] { f.apro_Click(); });
-    if (r < 842) return record(Event::CloseForm4, [&] { f.form4Closed(); });
+    if (r < 835) return record(Event::About, [&] { fProgram.apro_Click(); });
+    if (r < 842) return record(Event::CloseForm4, [&] { fProgram.Form4_Closed(); });
     if (r < 850)
       return record(Event::CloseChooser, [&] {
         arg_ = pick(2, 3);
-        arg_ == 2 ? f.form2Closed() : f.form3Closed();
+        fProgram.chooserClosed(arg_ == 2 ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft);
       });
     return movePointer();
   }
@@ -113,8 +117,8 @@ class Walk {
   }
 
   RecordingPort port;
-  obt::Form1 f{port};
-  Pointer pointer{f};
+  obt::Program fProgram{port};
+  obt::Form1& f = fProgram.form1();
   Drawing beforeCheck;  // taken right before a check
 
  private:
@@ -135,14 +139,15 @@ class Walk {
       px_ += pick(-12, 12);
       py_ += pick(-12, 12);
     }
-    return record(Event::Move, [&] { pointer.move(px_ * 15.f, py_ * 15.f); });
+    return record(Event::Move, [&] { fProgram.move(px_ * 15.f, py_ * 15.f, held_); });
   }
   // Only a shown chooser can be clicked.
   Event chooserButton() {
-    obt::Chooser* c = pick(0, 1) ? f.form2IfExists() : f.form3IfExists();
+    const obt::ChooserKind kind = pick(0, 1) ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft;
+    const obt::Chooser* c = fProgram.chooserIfExists(kind);
     if (!c || !c->shown) return record(Event::Nothing, [] {});
     arg_ = pick(1, static_cast<int>(c->design().rows.size()));
-    return record(Event::ChooserButton, [&] { c->Command_Click(arg_); });
+    return record(Event::ChooserButton, [&] { fProgram.chooserCommand_Click(kind, arg_); });
   }
   // Only an enabled field takes typing.
   Event typeField() {
@@ -151,12 +156,13 @@ class Walk {
     arg_ = pick(1, 5);
     if (!f.TextN(arg_).enabled) return record(Event::Nothing, [] {});
     return record(Event::TypeField, [&] {
-      f.TextN(arg_).text = texts[static_cast<std::size_t>(pick(0, texts.size() - 1))];
+      f.setText(arg_, texts[static_cast<std::size_t>(pick(0, texts.size() - 1))]);
     });
   }
 
   std::mt19937 rng_;
   int px_ = 400, py_ = 400;
+  bool held_ = false;  // a button is down
   int arg_ = 0;
   Event last_ = Event::Nothing;
 };
@@ -170,14 +176,16 @@ bool movable(Ctl c) {
 std::string brokenInvariant(const obt::Form1& f) {
   if (!f.visible(Ctl::Image1)) return "Image1 hidden";
   int chosen = 0;
-  for (int p : {f.placingORing, f.placingFlatGasket, f.placingLipSeal}) {
+  for (int p : {f.vars().placingORing, f.vars().placingFlatGasket, f.vars().placingLipSeal}) {
     if (p != 0 && p != 1) return "placing flag " + std::to_string(p);
     chosen += p;
   }
   if (chosen > 1) return "two seal kinds chosen";
-  if (f.flatGasketSeat < 0 || f.flatGasketSeat > 3) return "seat out of range";
+  const int seat = static_cast<int>(f.vars().flatGasketSeat);
+  if (seat < 0 || seat > 3) return "seat out of range";
   for (const obt::SealPositionInfo& p : obt::kCatalogue) {
-    const float v = p.flag.single ? f.*p.flag.single : static_cast<float>(f.*p.flag.integer);
+    const float v =
+        p.flag.single ? f.vars().*p.flag.single : static_cast<float>(f.vars().*p.flag.integer);
     if (v != 0.f && v != 1.f) return std::string(p.name) + " flag out of range";
     // A position's pictures come and go together.
     if (p.pictureCount == 2 && f.visible(p.pictures[0]) != f.visible(p.pictures[1]))
@@ -212,8 +220,8 @@ std::string notBareHousing(const obt::Form1& f) {
       return std::string(obt::design(c).name) + " left as it was";
   }
   for (const obt::SealPositionInfo& p : obt::kCatalogue)
-    if (obt::isInstalled(f, p.flag)) return std::string(p.name) + " still installed";
-  if (f.flatGasketSeat != obt::Unset) return "seat kept";
+    if (obt::isInstalled(f.vars(), p.flag)) return std::string(p.name) + " still installed";
+  if (f.vars().flatGasketSeat != obt::FlatGasketSeat::Unset) return "seat kept";
   return {};
 }
 
@@ -233,7 +241,8 @@ TEST(RandomWalk, HundredThousandUserEventsKeepTheDrawingConsistent) {
     if (e == Event::Reset || e == Event::PartButton) {
       if (const std::string b = notBareHousing(f); !b.empty()) broken = b;
     }
-    if (e == Event::SealKindButton && f.placingORing + f.placingFlatGasket + f.placingLipSeal != 1)
+    if (e == Event::SealKindButton &&
+        f.vars().placingORing + f.vars().placingFlatGasket + f.vars().placingLipSeal != 1)
       broken = "no seal kind chosen";
     if (e == Event::ChooserButton) {
       int parts = 0;

@@ -30,7 +30,7 @@ TEST_F(Sequences, HoverShowsThePositionUnderThePointerAndHidesItWhenThePointerLe
   move(Ctl::Image6, 2190, 1000);
   EXPECT_TRUE(f.visible(Ctl::Image9));
   EXPECT_FALSE(f.visible(Ctl::Image10));
-  f.click(Ctl::Image9);
+  obt::sealPictureClick(f, Ctl::Image9);
   move(Ctl::Image6, 1500, 1000);
   EXPECT_TRUE(f.visible(Ctl::Image9));
   EXPECT_TRUE(f.visible(Ctl::Image10));
@@ -68,15 +68,16 @@ TEST_F(Sequences, PressThenMoveOut) {
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingPort port;
-    obt::Form1 g(port);
+    obt::Program gProgram(port);
+    obt::Form1& g = gProgram.form1();
     const SealKind kind = kindOf(c.position);
-    g.placingORing = kind == SealKind::ORing;
-    g.placingFlatGasket = kind == SealKind::FlatGasket;
-    g.placingLipSeal = kind == SealKind::LipSeal;
-    g.mouseDown(c.drawing, 1, 0, c.pressX, c.pressY);
+    g.vars().placingORing = kind == SealKind::ORing;
+    g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
+    g.vars().placingLipSeal = kind == SealKind::LipSeal;
+    obt::drawingMouseDown(g, c.drawing, c.pressX, c.pressY, port);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_TRUE(g.visible(o)) << nameOf(o);
-    EXPECT_EQ(obt::isInstalled(g, obt::info(c.position).flag), c.stays);
-    g.mouseMove(c.drawing, 0, 0, c.moveX, c.moveY);
+    EXPECT_EQ(obt::isInstalled(g.vars(), obt::info(c.position).flag), c.stays);
+    obt::drawingMouseMove(g, c.drawing, c.moveX, c.moveY);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_EQ(g.visible(o), c.stays) << nameOf(o);
     EXPECT_TRUE(port.boxes.empty());
   }
@@ -108,23 +109,25 @@ TEST_F(Sequences, PressThenClickInstalls) {
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(nameOf(c.drawing) + " " + nameOf(c.position) + " " + nameOf(c.clicked));
     RecordingPort port;
-    obt::Form1 g(port);
+    obt::Program gProgram(port);
+    obt::Form1& g = gProgram.form1();
     const SealKind kind = kindOf(c.position);
-    g.placingORing = kind == SealKind::ORing;
-    g.placingFlatGasket = kind == SealKind::FlatGasket;
-    g.placingLipSeal = kind == SealKind::LipSeal;
+    g.vars().placingORing = kind == SealKind::ORing;
+    g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
+    g.vars().placingLipSeal = kind == SealKind::LipSeal;
     const auto flag = obt::info(c.position).flag;
-    g.mouseDown(c.drawing, 1, 0, c.x, c.y);
-    EXPECT_FALSE(obt::isInstalled(g, flag));
-    g.click(c.clicked);
-    EXPECT_TRUE(obt::isInstalled(g, flag));
+    obt::drawingMouseDown(g, c.drawing, c.x, c.y, port);
+    EXPECT_FALSE(obt::isInstalled(g.vars(), flag));
+    obt::sealPictureClick(g, c.clicked);
+    EXPECT_TRUE(obt::isInstalled(g.vars(), flag));
     for (float x : {100.f, 2600.f, 3600.f, 4300.f, 5200.f})
-      for (float y : {100.f, 2100.f, 3000.f, 5000.f, 6000.f}) g.mouseMove(c.drawing, 0, 0, x, y);
+      for (float y : {100.f, 2100.f, 3000.f, 5000.f, 6000.f})
+        obt::drawingMouseMove(g, c.drawing, x, y);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_TRUE(g.visible(o)) << nameOf(o);
 
-    g.mouseDown(c.drawing, 1, 0, c.x, c.y);
-    EXPECT_FALSE(obt::isInstalled(g, flag));
-    g.mouseMove(c.drawing, 0, 0, 100, 100);
+    obt::drawingMouseDown(g, c.drawing, c.x, c.y, port);
+    EXPECT_FALSE(obt::isInstalled(g.vars(), flag));
+    obt::drawingMouseMove(g, c.drawing, 100, 100);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_FALSE(g.visible(o)) << nameOf(o);
   }
 }
@@ -135,14 +138,15 @@ TEST_F(Sequences, ClickWritesOneFlagAndNothingElse) {
   for (int i = 0; i < obt::kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
     RecordingPort port;
-    obt::Form1 g(port);
-    g.placingLipSeal = 1;  // a kind that has nothing to do with most pictures
-    g.flatGasketSeat = obt::OnShaft;
+    obt::Program gProgram(port);
+    obt::Form1& g = gProgram.form1();
+    g.vars().placingLipSeal = 1;  // a kind that has nothing to do with most pictures
+    g.vars().flatGasketSeat = obt::FlatGasketSeat::OnShaft;
     g.show(c);
     std::vector<float> vars = variablesOf(g);
     const std::vector<int> controls = controlsOf(g);
-    g.click(c);
-    g.click(c);  // a second click on an installed position changes nothing more
+    obt::sealPictureClick(g, c);
+    obt::sealPictureClick(g, c);  // a second click on an installed position changes nothing more
 
     const int n = obt::isImage(c) ? obt::imageNumber(c) : 0;
     const bool installs = n >= 9 && n <= 39;
@@ -154,8 +158,8 @@ TEST_F(Sequences, ClickWritesOneFlagAndNothingElse) {
       for (int d = 1; d <= 8; ++d)
         for (Ctl o : overlaysOf(*p, obt::image(d))) drawsIt |= o == c;
       EXPECT_TRUE(drawsIt) << nameOf(c) << " " << nameOf(*p);
-      EXPECT_TRUE(obt::isInstalled(g, obt::info(*p).flag)) << nameOf(c);
-      obt::writeFlag(g, obt::info(*p).flag, 0);
+      EXPECT_TRUE(obt::isInstalled(g.vars(), obt::info(*p).flag)) << nameOf(c);
+      obt::writeFlag(g.vars(), obt::info(*p).flag, 0);
     }
     EXPECT_EQ(variablesOf(g), vars) << nameOf(c);
     EXPECT_EQ(controlsOf(g), controls) << nameOf(c);
@@ -166,16 +170,16 @@ TEST_F(Sequences, LipSealPressOnTheBareHousingDisplacesOtherSeals) {
   choose(SealKind::LipSeal);
   press(Ctl::Image1, 4200, 2000);  // outer end, upper row: installed at once, no box
   EXPECT_TRUE(shown(P::LipSealOuterEnd, Ctl::Image1));
-  EXPECT_EQ(f.lipSealOuterEndInstalled, 1);
+  EXPECT_EQ(f.vars().lipSealOuterEndInstalled, 1);
   EXPECT_TRUE(port.boxes.empty());
   // Seals of the displaced positions left on the drawing from another drawing.
   for (int n = 19; n <= 26; ++n) f.show(obt::image(n));
-  f.boreCirclePairInnerInstalled = 1;
+  f.vars().boreCirclePairInnerInstalled = 1;
 
   bool displacedStillShownDuringBox = false;
   int flagDuringBox = -1;
   port.onBox = [&] {
-    flagDuringBox = f.lipSealInnerEndInstalled;
+    flagDuringBox = f.vars().lipSealInnerEndInstalled;
     displacedStillShownDuringBox = f.visible(Ctl::Image38) && f.visible(Ctl::Image19);
   };
   press(Ctl::Image1, 3600, 2000);  // inner end, upper row
@@ -189,8 +193,8 @@ TEST_F(Sequences, LipSealPressOnTheBareHousingDisplacesOtherSeals) {
     EXPECT_FALSE(f.visible(c)) << nameOf(c);
   for (Ctl c : {Ctl::Image21, Ctl::Image22, Ctl::Image25, Ctl::Image26})
     EXPECT_TRUE(f.visible(c)) << nameOf(c);
-  EXPECT_EQ(f.lipSealOuterEndInstalled, 1);
-  EXPECT_EQ(f.boreCirclePairInnerInstalled, 1);
+  EXPECT_EQ(f.vars().lipSealOuterEndInstalled, 1);
+  EXPECT_EQ(f.vars().boreCirclePairInnerInstalled, 1);
 
   // The displaced end is still installed, so hovering over its zone leaves it hidden; a press in
   // its own zone shows it again (and displaces the inner end). The lower row shows no box.
@@ -207,15 +211,15 @@ TEST_F(Sequences, LipSealPressOnAShaftDisplacesAnInstalledHousingFaceRing) {
   showPart(Ctl::Image7);
   choose(SealKind::ORing);
   press(Ctl::Image7, 4200, 1000);
-  f.click(Ctl::Image26);
-  EXPECT_EQ(f.housingFaceOuterInstalled, 1);
+  obt::sealPictureClick(f, Ctl::Image26);
+  EXPECT_EQ(f.vars().housingFaceOuterInstalled, 1);
 
   choose(SealKind::LipSeal);
   press(Ctl::Image7, 4200, 2000);
   EXPECT_TRUE(shown(P::LipSealOuterEnd, Ctl::Image7));
-  EXPECT_EQ(f.lipSealOuterEndInstalled, 0);
+  EXPECT_EQ(f.vars().lipSealOuterEndInstalled, 0);
   EXPECT_TRUE(hidden(P::HousingFaceOuter, Ctl::Image7));
-  EXPECT_EQ(f.housingFaceOuterInstalled, 1);
+  EXPECT_EQ(f.vars().housingFaceOuterInstalled, 1);
   EXPECT_TRUE(port.boxes.empty());
 
   choose(SealKind::ORing);
@@ -223,7 +227,7 @@ TEST_F(Sequences, LipSealPressOnAShaftDisplacesAnInstalledHousingFaceRing) {
   EXPECT_TRUE(hidden(P::HousingFaceOuter, Ctl::Image7));
   press(Ctl::Image7, 4200, 1000);
   EXPECT_TRUE(shown(P::HousingFaceOuter, Ctl::Image7));
-  EXPECT_EQ(f.housingFaceOuterInstalled, 0);
+  EXPECT_EQ(f.vars().housingFaceOuterInstalled, 0);
   move(Ctl::Image7, 100, 100);
   EXPECT_TRUE(hidden(P::HousingFaceOuter, Ctl::Image7));
   // The lip seal, now another kind's preview, stays.
@@ -240,7 +244,7 @@ TEST_F(Sequences, APreviewStaysWhenTheKindChanges) {
   choose(SealKind::ORing);
   move(Ctl::Image3, 100, 100);
   EXPECT_TRUE(shown(P::FaceGasket, Ctl::Image3));
-  EXPECT_EQ(f.flatGasketSeat, obt::InnerFace);
+  EXPECT_EQ(f.vars().flatGasketSeat, obt::FlatGasketSeat::InnerFace);
 
   move(Ctl::Image3, 3500, 1000);
   EXPECT_TRUE(shown(P::HousingFaceInner, Ctl::Image3));
@@ -259,10 +263,10 @@ TEST_F(Sequences, AnyButtonPlaces) {
   choose(SealKind::ORing);
   for (int button : {1, 2, 4}) {
     for (int shift : {0, 1, 2, 4}) {
-      f.eff_Click();
-      f.mouseDown(Ctl::Image2, button, shift, 4200, 2100);
+      fProgram.eff_Click();
+      obt::drawingMouseDown(f, Ctl::Image2, 4200, 2100, port);
       EXPECT_TRUE(f.visible(Ctl::Image12)) << button << " " << shift;
-      f.mouseMove(Ctl::Image2, button, shift, 100, 100);
+      obt::drawingMouseMove(f, Ctl::Image2, 100, 100);
       EXPECT_FALSE(f.visible(Ctl::Image12)) << button << " " << shift;
     }
   }
@@ -271,21 +275,21 @@ TEST_F(Sequences, AnyButtonPlaces) {
 // A press does not stop at the first zone that holds the pointer. Two kinds are never chosen
 // together by the buttons, but with both flags set every matching block acts.
 TEST_F(Sequences, APressActsOnEveryMatchingPosition) {
-  f.placingORing = 1;
-  f.placingFlatGasket = 1;
+  f.vars().placingORing = 1;
+  f.vars().placingFlatGasket = 1;
   press(Ctl::Image2, 4800, 3000);
   EXPECT_TRUE(shown(P::FaceGasket, Ctl::Image2));
   EXPECT_TRUE(shown(P::CollarFaceOutside, Ctl::Image2));
 }
 
 TEST_F(Sequences, NothingHappensOnControlsThatAreNotDrawings) {
-  f.placingORing = f.placingFlatGasket = f.placingLipSeal = 1;
+  f.vars().placingORing = f.vars().placingFlatGasket = f.vars().placingLipSeal = 1;
   const std::vector<int> before = controlsOf(f);
   for (int i = 0; i < obt::kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
     if (obt::isImage(c) && obt::imageNumber(c) <= 8) continue;
-    f.mouseDown(c, 1, 0, 50, 50);
-    f.mouseMove(c, 0, 0, 50, 50);
+    obt::drawingMouseDown(f, c, 50, 50, port);
+    obt::drawingMouseMove(f, c, 50, 50);
   }
   EXPECT_EQ(controlsOf(f), before);
 }

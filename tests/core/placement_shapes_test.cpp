@@ -41,7 +41,7 @@ const GasketCase kGaskets[] = {
      {8400, 7765, 135, 900},
      {Ctl::Shape6},
      0,
-     obt::OuterFace,
+     obt::FlatGasketSeat::OuterFace,
      false},
     {Ctl::Image3,
      3000,
@@ -50,7 +50,7 @@ const GasketCase kGaskets[] = {
      {6920, 7765, 135, 920},
      {Ctl::Shape7},
      0,
-     obt::InnerFace,
+     obt::FlatGasketSeat::InnerFace,
      false},
     {Ctl::Image4,
      4999,
@@ -59,7 +59,7 @@ const GasketCase kGaskets[] = {
      {8400, 7765, 135, 900},
      {Ctl::Image31},
      0,
-     obt::OuterFace,
+     obt::FlatGasketSeat::OuterFace,
      true},
     {Ctl::Image5,
      2501,
@@ -68,7 +68,7 @@ const GasketCase kGaskets[] = {
      {6920, 7765, 135, 920},
      {Ctl::Image32},
      0,
-     obt::InnerFace,
+     obt::FlatGasketSeat::InnerFace,
      false},
     {Ctl::Image7,
      4500,
@@ -77,7 +77,7 @@ const GasketCase kGaskets[] = {
      {8400, 7770, 135, 710},
      {Ctl::Image33, Ctl::Image34},
      8235,
-     obt::OnShaft,
+     obt::FlatGasketSeat::OnShaft,
      false},
     {Ctl::Image8,
      3000,
@@ -86,7 +86,7 @@ const GasketCase kGaskets[] = {
      {6900, 7770, 135, 710},
      {Ctl::Image35, Ctl::Image34},
      6900,
-     obt::OnShaft,
+     obt::FlatGasketSeat::OnShaft,
      false},
 };
 
@@ -101,7 +101,7 @@ class FlatGasket : public SealFixture {
     if (c.fillerLeft) {
       EXPECT_EQ(placeOf(f, Ctl::Image34), (Place{c.fillerLeft, 5070, 285, 2700}));
     }
-    EXPECT_EQ(f.flatGasketSeat, c.seat);
+    EXPECT_EQ(f.vars().flatGasketSeat, c.seat);
   }
 };
 
@@ -112,11 +112,11 @@ TEST_F(FlatGasket, OnEachDrawing) {
   choose(SealKind::FlatGasket);
   for (const GasketCase& c : kGaskets) {
     SCOPED_TRACE(nameOf(c.drawing));
-    f.eff_Click();
+    fProgram.eff_Click();
     showPart(c.drawing);
     press(c.drawing, c.x, c.y);
     expectDrawnAs(c);
-    EXPECT_EQ(f.faceGasketInstalled, c.pressInstalls ? 1 : 0);
+    EXPECT_EQ(f.vars().faceGasketInstalled, c.pressInstalls ? 1 : 0);
     // The other drawings' patches are not part of this one's gasket.
     for (Ctl p : {Ctl::Shape6, Ctl::Shape7, Ctl::Image31, Ctl::Image32, Ctl::Image33, Ctl::Image35})
       if (std::ranges::find(c.patches, p) == c.patches.end()) {
@@ -127,11 +127,11 @@ TEST_F(FlatGasket, OnEachDrawing) {
     EXPECT_EQ(f.visible(Ctl::Shape5), c.pressInstalls);
     EXPECT_EQ(f.visible(Ctl::Shape4), c.pressInstalls);
     for (Ctl p : c.patches) EXPECT_EQ(f.visible(p), c.pressInstalls) << nameOf(p);
-    EXPECT_EQ(f.flatGasketSeat, c.seat);
+    EXPECT_EQ(f.vars().flatGasketSeat, c.seat);
     EXPECT_EQ(placeOf(f, Ctl::Shape4), c.upper);
 
-    f.eff_Click();
-    EXPECT_EQ(f.flatGasketSeat, obt::Unset);
+    fProgram.eff_Click();
+    EXPECT_EQ(f.vars().flatGasketSeat, obt::FlatGasketSeat::Unset);
     EXPECT_FALSE(f.visible(Ctl::Shape5));
     EXPECT_EQ(placeOf(f, Ctl::Shape4), c.upper);
     EXPECT_EQ(placeOf(f, Ctl::Shape5), c.lower);
@@ -142,7 +142,7 @@ TEST_F(FlatGasket, OnEachDrawing) {
     // A mere hover writes the seat too.
     move(c.drawing, c.x, c.y);
     expectDrawnAs(c);
-    EXPECT_EQ(f.faceGasketInstalled, 0);
+    EXPECT_EQ(f.vars().faceGasketInstalled, 0);
   }
 }
 
@@ -150,17 +150,18 @@ TEST_F(FlatGasket, InstalledByAClickThenUninstalledByANewPress) {
   showPart(Ctl::Image7);
   choose(SealKind::FlatGasket);
   press(Ctl::Image7, 4500, 3000);
-  f.click(Ctl::Image34);
-  EXPECT_EQ(f.faceGasketInstalled, 1);
-  f.flatGasketSeat = obt::Unset;  // an installed gasket is left alone by movements
+  obt::sealPictureClick(f, Ctl::Image34);
+  EXPECT_EQ(f.vars().faceGasketInstalled, 1);
+  f.vars().flatGasketSeat =
+      obt::FlatGasketSeat::Unset;  // an installed gasket is left alone by movements
   move(Ctl::Image7, 4500, 3000);
-  EXPECT_EQ(f.flatGasketSeat, obt::Unset);
+  EXPECT_EQ(f.vars().flatGasketSeat, obt::FlatGasketSeat::Unset);
   move(Ctl::Image7, 100, 100);
   EXPECT_TRUE(f.visible(Ctl::Shape5));
 
   press(Ctl::Image7, 4500, 3000);
-  EXPECT_EQ(f.faceGasketInstalled, 0);
-  EXPECT_EQ(f.flatGasketSeat, obt::OnShaft);
+  EXPECT_EQ(f.vars().faceGasketInstalled, 0);
+  EXPECT_EQ(f.vars().flatGasketSeat, obt::FlatGasketSeat::OnShaft);
   move(Ctl::Image7, 100, 100);
   for (Ctl c : {Ctl::Shape4, Ctl::Shape5, Ctl::Image33, Ctl::Image34})
     EXPECT_FALSE(f.visible(c)) << nameOf(c);
@@ -205,10 +206,10 @@ TEST_F(CollarGrooves, OnEachDrawing) {
   choose(SealKind::ORing);
   for (const GrooveCase& c : kGrooves) {
     SCOPED_TRACE(nameOf(c.drawing));
-    f.eff_Click();
+    fProgram.eff_Click();
     showPart(c.drawing);
     const std::vector<float> before = variablesOf(f);
-    obt::writeFlag(f, obt::info(c.position).flag, 1);
+    obt::writeFlag(f.vars(), obt::info(c.position).flag, 1);
     press(c.drawing, c.x, c.y);
     EXPECT_TRUE(shown(c.position, c.drawing));
     EXPECT_EQ(variablesOf(f), before);  // its flag is 0 again, nothing else written
@@ -218,7 +219,7 @@ TEST_F(CollarGrooves, OnEachDrawing) {
 
     move(c.drawing, 4000, 3000);
     EXPECT_TRUE(hidden(c.position, c.drawing));
-    f.eff_Click();
+    fProgram.eff_Click();
     for (Ctl g : {Ctl::Shape2, Ctl::Shape3}) EXPECT_EQ(f.ctl(g).backColour, c.colour);
     EXPECT_EQ(placeOf(f, Ctl::Shape2), (Place{c.left, 4360, 375, 615}));
     EXPECT_EQ(placeOf(f, Ctl::Shape3), (Place{c.left, 7840, 375, 615}));
@@ -228,8 +229,8 @@ TEST_F(CollarGrooves, OnEachDrawing) {
 // The grooves follow their O-ring pictures wherever those stand.
 TEST_F(CollarGrooves, PlacedFromThePicturesAtTheMomentOfTheShow) {
   choose(SealKind::ORing);
-  f.ctl(Ctl::Image27).left = 6000;
-  f.ctl(Ctl::Image28).top = 9000;
+  f.setLeft(Ctl::Image27, 6000);
+  f.setTop(Ctl::Image28, 9000);
   move(Ctl::Image3, 3000, 3000);
   EXPECT_EQ(placeOf(f, Ctl::Shape2), (Place{6000 + 195 - 375, 4360, 375, 615}));
   EXPECT_EQ(placeOf(f, Ctl::Shape3), (Place{6660, 8800, 375, 615}));

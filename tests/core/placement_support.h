@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "main_window/form1.h"
+#include "app/program.h"
 #include "placement/catalogue.h"
+#include "placement/placement.h"
 #include "recording_port.h"
 
 namespace placement_test {
@@ -95,9 +96,9 @@ class SealFixture : public ::testing::Test {
  protected:
   // Chooses a kind the way the seal-kind buttons leave the flags.
   void choose(SealKind k) {
-    f.placingORing = k == SealKind::ORing;
-    f.placingFlatGasket = k == SealKind::FlatGasket;
-    f.placingLipSeal = k == SealKind::LipSeal;
+    f.vars().placingORing = k == SealKind::ORing;
+    f.vars().placingFlatGasket = k == SealKind::FlatGasket;
+    f.vars().placingLipSeal = k == SealKind::LipSeal;
   }
   void showPart(Ctl drawing) {
     if (drawing != Ctl::Image1) f.show(drawing);
@@ -112,11 +113,12 @@ class SealFixture : public ::testing::Test {
       if (f.visible(c)) return false;
     return true;
   }
-  void press(Ctl d, float x, float y) { f.mouseDown(d, 1, 0, x, y); }
-  void move(Ctl d, float x, float y) { f.mouseMove(d, 0, 0, x, y); }
+  void press(Ctl d, float x, float y) { obt::drawingMouseDown(f, d, x, y, port); }
+  void move(Ctl d, float x, float y) { obt::drawingMouseMove(f, d, x, y); }
 
   RecordingPort port;
-  obt::Form1 f{port};
+  obt::Program fProgram{port};
+  obt::Form1& f = fProgram.form1();
 };
 
 }  // namespace placement_test
@@ -124,10 +126,11 @@ class SealFixture : public ::testing::Test {
 namespace placement_test {
 
 // The twenty-one variables of the drawing state, in declaration order.
-inline std::vector<float> variablesOf(const obt::Form1Variables& v) {
+inline std::vector<float> variablesOf(const obt::Form1& f) {
+  const obt::DrawingState& v = f.vars();
   return {float(v.placingORing),
           float(v.placingFlatGasket),
-          float(v.flatGasketSeat),
+          float(static_cast<int>(v.flatGasketSeat)),
           float(v.placingLipSeal),
           float(v.lipSealInnerEndInstalled),
           float(v.lipSealOuterEndInstalled),

@@ -174,11 +174,12 @@ TEST_F(Zones, EveryBoundOfEveryZone) {
   for (const ZoneCase& zc : cases) {
     for (const Probe pr : probesOf(zc.zone)) {
       RecordingPort port;
-      obt::Form1 g(port);
+      obt::Program gProgram(port);
+      obt::Form1& g = gProgram.form1();
       const SealKind kind = kindOf(zc.position);
-      g.placingORing = kind == SealKind::ORing;
-      g.placingFlatGasket = kind == SealKind::FlatGasket;
-      g.placingLipSeal = kind == SealKind::LipSeal;
+      g.vars().placingORing = kind == SealKind::ORing;
+      g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
+      g.vars().placingLipSeal = kind == SealKind::LipSeal;
       // Every sibling of the same kind on this drawing, with its zone for this event.
       std::vector<const ZoneCase*> siblings;
       for (const ZoneCase& other : cases)
@@ -188,16 +189,16 @@ TEST_F(Zones, EveryBoundOfEveryZone) {
       for (const ZoneCase* s : siblings) {
         const obt::SealPositionInfo& info = obt::info(s->position);
         // A flag that the press must overwrite if it acts, and leave alone otherwise.
-        obt::writeFlag(g, info.flag, 1 - info.pressValueOn(zc.drawing));
+        obt::writeFlag(g.vars(), info.flag, 1 - info.pressValueOn(zc.drawing));
         if (zc.event == Event::Move) {
-          obt::writeFlag(g, info.flag, 0);
+          obt::writeFlag(g.vars(), info.flag, 0);
           for (Ctl c : overlaysOf(s->position, zc.drawing)) g.show(c);
         }
       }
       if (zc.event == Event::Press)
-        g.mouseDown(zc.drawing, 1, 0, pr.x, pr.y);
+        obt::drawingMouseDown(g, zc.drawing, pr.x, pr.y, port);
       else
-        g.mouseMove(zc.drawing, 0, 0, pr.x, pr.y);
+        obt::drawingMouseMove(g, zc.drawing, pr.x, pr.y);
 
       for (const ZoneCase* s : siblings) {
         const bool in = holds(s->zone, pr);
@@ -209,7 +210,7 @@ TEST_F(Zones, EveryBoundOfEveryZone) {
           const obt::SealPositionInfo& info = obt::info(s->position);
           const int expected =
               in ? info.pressValueOn(zc.drawing) : 1 - info.pressValueOn(zc.drawing);
-          EXPECT_EQ(obt::isInstalled(g, info.flag), expected == 1);
+          EXPECT_EQ(obt::isInstalled(g.vars(), info.flag), expected == 1);
         }
       }
       ++probed;
@@ -243,28 +244,29 @@ TEST_F(Zones, EachDrawingOffersTheCataloguePositions) {
 TEST_F(Zones, OnlyTheChosenKindAnswers) {
   for (const ZoneCase& zc : zoneCases()) {
     RecordingPort port;
-    obt::Form1 g(port);
+    obt::Program gProgram(port);
+    obt::Form1& g = gProgram.form1();
     const SealKind kind = kindOf(zc.position);
     const Probe middle{zc.zone[0].x.middle(), zc.zone[0].y.middle()};
     SCOPED_TRACE(nameOf(zc.drawing) + " " + nameOf(zc.position));
     for (int other = 0; other < 4; ++other) {
       if (other == static_cast<int>(kind) + 1) continue;
-      g.placingORing = other == 1;
-      g.placingFlatGasket = other == 2;
-      g.placingLipSeal = other == 3;
+      g.vars().placingORing = other == 1;
+      g.vars().placingFlatGasket = other == 2;
+      g.vars().placingLipSeal = other == 3;
       if (zc.event == Event::Press)
-        g.mouseDown(zc.drawing, 1, 0, middle.x, middle.y);
+        obt::drawingMouseDown(g, zc.drawing, middle.x, middle.y, port);
       else
-        g.mouseMove(zc.drawing, 0, 0, middle.x, middle.y);
+        obt::drawingMouseMove(g, zc.drawing, middle.x, middle.y);
       for (Ctl c : overlaysOf(zc.position, zc.drawing)) EXPECT_FALSE(g.visible(c)) << nameOf(c);
     }
-    g.placingORing = kind == SealKind::ORing;
-    g.placingFlatGasket = kind == SealKind::FlatGasket;
-    g.placingLipSeal = kind == SealKind::LipSeal;
+    g.vars().placingORing = kind == SealKind::ORing;
+    g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
+    g.vars().placingLipSeal = kind == SealKind::LipSeal;
     if (zc.event == Event::Press)
-      g.mouseDown(zc.drawing, 1, 0, middle.x, middle.y);
+      obt::drawingMouseDown(g, zc.drawing, middle.x, middle.y, port);
     else
-      g.mouseMove(zc.drawing, 0, 0, middle.x, middle.y);
+      obt::drawingMouseMove(g, zc.drawing, middle.x, middle.y);
     for (Ctl c : overlaysOf(zc.position, zc.drawing)) EXPECT_TRUE(g.visible(c)) << nameOf(c);
   }
 }

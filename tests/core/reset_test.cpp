@@ -8,6 +8,7 @@
 
 using namespace obt;
 using enum Ctl;
+using enum FlatGasketSeat;
 
 namespace {
 
@@ -24,6 +25,12 @@ std::vector<Ctl> shownControls(const Form1& f) {
   return shown;
 }
 
+std::vector<Field> fieldsOf(const Form1& f) {
+  std::vector<Field> fields;
+  for (int n = 1; n <= 5; ++n) fields.push_back(f.TextN(n));
+  return fields;
+}
+
 void expectResetFields(const Form1& f) {
   EXPECT_EQ(f.TextN(3), (Field{"0", false}));
   EXPECT_EQ(f.TextN(4), (Field{"0", false}));
@@ -34,20 +41,21 @@ void expectResetFields(const Form1& f) {
 
 TEST(Reset, RightAfterStart) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   const std::vector<ControlState> design = controlsOf(f);
-  f.eff_Click();
+  fProgram.eff_Click();
   EXPECT_EQ(controlsOf(f), design);
   expectResetFields(f);
   EXPECT_EQ(f.TextN(1), (Field{"0", true}));
   EXPECT_EQ(f.TextN(2), (Field{"0", true}));
   EXPECT_EQ(f.TextN(5).text, "50");
-  EXPECT_EQ(f.Label6, kHintDesignText);
-  EXPECT_EQ(static_cast<const Form1Variables&>(f), Form1Variables{});
-  ASSERT_NE(f.form4IfExists(), nullptr);
-  EXPECT_EQ(*f.form4IfExists(), Form4{});  // the design, hidden
-  EXPECT_EQ(f.form2IfExists(), nullptr);
-  EXPECT_EQ(f.form3IfExists(), nullptr);
+  EXPECT_EQ(f.hint(), kHintDesignText);
+  EXPECT_EQ(f.vars(), DrawingState{});
+  ASSERT_NE(fProgram.form4IfExists(), nullptr);
+  EXPECT_EQ(*fProgram.form4IfExists(), Form4{});  // the design, hidden
+  EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
+  EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Shaft), nullptr);
   EXPECT_TRUE(port.boxes.empty());
 }
 
@@ -55,44 +63,45 @@ TEST(Reset, RightAfterStart) {
 // and leaves alone what is not its own.
 TEST(Reset, AfterSealsAndMarks) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   for (int i = 0; i < kControlCount; ++i) f.show(static_cast<Ctl>(i));
   f.hide(Image1);  // never hidden by the program; the reset does not touch it either way
   setUp(f, {},
         {.inside = "12", .outside = "3", .translation = "4", .rotation = "500", .diameter = "40"});
   // Placing flags (two of them: the reset keeps them as they are), seat, every installed flag.
-  Form1Variables& v = f;
-  v = Form1Variables{1, 0, OnShaft, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.0f};
-  f.Label6 = "Cliquer pour installer un joint torique.";
+  DrawingState& v = f.vars();
+  v = DrawingState{1, 0, OnShaft, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.0f};
+  f.setHint("Cliquer pour installer un joint torique.");
   // Overlays moved and recoloured by the placement keep their place and colour.
   for (Ctl c : {Shape2, Shape3, Shape4, Shape5, Image34}) {
-    f.ctl(c).left += 1000;
-    f.ctl(c).top += 500;
-    f.ctl(c).height += 15;
-    f.ctl(c).backColour = 0x00ABCDEF;
+    f.setLeft(c, f.ctl(c).left + 1000);
+    f.setTop(c, f.ctl(c).top + 500);
+    f.setHeight(c, f.ctl(c).height + 15);
+    f.setFillColour(c, 0x00ABCDEF);
   }
-  f.test_Click();
-  f.form2().shown = true;
-  f.form3();
-  Form4& f4 = f.form4();
+  fProgram.test_Click();
+  fProgram.chooser(obt::ChooserKind::Plug).shown = true;
+  fProgram.chooser(obt::ChooserKind::Shaft);
+  Form4& f4 = fProgram.form4();
   f4.Label7 = kAdviceQuadText;
   f4.Image1Visible = true;
   f4.Image2Visible = true;
   const Form4 window = f4;
   std::vector<ControlState> placed = controlsOf(f);  // the placement of every control
 
-  f.eff_Click();
+  fProgram.eff_Click();
 
   EXPECT_EQ(shownControls(f), (std::vector<Ctl>{Shape1, Label6}));
   for (ControlState& s : placed) s.visible = false;
   placed[index(Shape1)].visible = placed[index(Label6)].visible = true;
   EXPECT_EQ(controlsOf(f), placed);
 
-  Form1Variables expected{};
+  DrawingState expected{};
   expected.placingORing = 1;
   expected.placingLipSeal = 1;
-  EXPECT_EQ(static_cast<const Form1Variables&>(f), expected);
-  EXPECT_EQ(f.Label6, "Cliquer pour installer un joint torique.");
+  EXPECT_EQ(f.vars(), expected);
+  EXPECT_EQ(f.hint(), "Cliquer pour installer un joint torique.");
 
   EXPECT_EQ(f.TextN(1), (Field{"12", true}));
   EXPECT_EQ(f.TextN(2), (Field{"3", true}));
@@ -102,39 +111,40 @@ TEST(Reset, AfterSealsAndMarks) {
   Form4 restored = window;
   restored.Label5 = kRulesOkText;
   restored.Label6 = kSealsOkText;
-  EXPECT_EQ(f.form4(), restored);
-  EXPECT_TRUE(f.form4().shown);
-  EXPECT_EQ(f.form4().Label2, window.Label2);
+  EXPECT_EQ(fProgram.form4(), restored);
+  EXPECT_TRUE(fProgram.form4().shown);
+  EXPECT_EQ(fProgram.form4().Label2, window.Label2);
 
-  ASSERT_NE(f.form2IfExists(), nullptr);
-  EXPECT_TRUE(f.form2IfExists()->shown);
-  ASSERT_NE(f.form3IfExists(), nullptr);
-  EXPECT_FALSE(f.form3IfExists()->shown);
+  ASSERT_NE(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
+  EXPECT_TRUE(fProgram.chooserIfExists(obt::ChooserKind::Plug)->shown);
+  ASSERT_NE(fProgram.chooserIfExists(obt::ChooserKind::Shaft), nullptr);
+  EXPECT_FALSE(fProgram.chooserIfExists(obt::ChooserKind::Shaft)->shown);
 }
 
 TEST(Reset, ASecondResetChangesNothing) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   setUp(f, {{Image6, Image9, Shape4, Shape5, Image34, Label7}, OnShaft}, {.translation = "3"});
-  f.test_Click();
-  f.eff_Click();
+  fProgram.test_Click();
+  fProgram.eff_Click();
   const std::vector<ControlState> once = controlsOf(f);
-  const Form1Variables variables = f;
-  const std::array<Field, 5> fields = f.Text;
-  const Form4 window = f.form4();
-  f.eff_Click();
+  const DrawingState variables = f.vars();
+  const std::vector<Field> fields = fieldsOf(f);
+  const Form4 window = fProgram.form4();
+  fProgram.eff_Click();
   EXPECT_EQ(controlsOf(f), once);
-  EXPECT_EQ(static_cast<const Form1Variables&>(f), variables);
-  EXPECT_EQ(f.Text, fields);
-  EXPECT_EQ(f.form4(), window);
+  EXPECT_EQ(f.vars(), variables);
+  EXPECT_EQ(fieldsOf(f), fields);
+  EXPECT_EQ(fProgram.form4(), window);
 }
 
 // A hidden analysis window stays hidden; its reset texts are there for the next check.
 TEST(Reset, HiddenWindowStaysHidden) {
   RecordingPort port;
-  Form1 f(port);
-  f.form4().Label5 = "x";
-  f.eff_Click();
-  EXPECT_FALSE(f.form4().shown);
-  EXPECT_EQ(f.form4().Label5, kRulesOkText);
+  Program fProgram(port);
+  fProgram.form4().Label5 = "x";
+  fProgram.eff_Click();
+  EXPECT_FALSE(fProgram.form4().shown);
+  EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
 }

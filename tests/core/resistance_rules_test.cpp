@@ -21,12 +21,13 @@ struct Verdicts {
 
 Verdicts check(const Drawing& d, const Specs& s = {}) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   setUp(f, d, s);
-  f.form4().Label7 = kEarlier;
-  f.test_Click();
+  fProgram.form4().Label7 = kEarlier;
+  fProgram.test_Click();
   EXPECT_TRUE(port.boxes.empty());
-  return {f.form4().Label6, f.form4().Label7};
+  return {fProgram.form4().Label6, fProgram.form4().Label7};
 }
 
 void runCases(std::initializer_list<VerdictCase> cases) {

@@ -51,20 +51,22 @@ TEST(ResultDisplay, MarksFollowTheVerdictsAndTheSignOfThePressure) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingPort port;
-    Form1 f(port);
+    Program fProgram(port);
+    Form1& f = fProgram.form1();
     // Marks of an earlier run are hidden first.
     for (Ctl m : {Line2, Line3, Line4, Line5, Line6, Label7, Label8, Label9}) f.show(m);
     setUp(f, c.drawing, c.specs);
-    f.test_Click();
+    fProgram.test_Click();
     EXPECT_EQ(shownMarks(f), c.marks);
   }
 }
 
 TEST(ResultDisplay, FirstCheckOnTheBareHousing) {
   RecordingPort port;
-  Form1 f(port);
-  f.test_Click();
-  const Form4& f4 = f.form4();
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  fProgram.test_Click();
+  const Form4& f4 = fProgram.form4();
   EXPECT_TRUE(f4.shown);
   EXPECT_EQ(f4.Label5, kRulesOkText);
   EXPECT_EQ(f4.Label6, kNoSealText);
@@ -95,12 +97,13 @@ TEST(ResultDisplay, SuggestionPictureFollowsTheProposal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.proposal));
     RecordingPort port;
-    Form1 f(port);
+    Program fProgram(port);
+    Form1& f = fProgram.form1();
     setUp(f, kSealedPlug);
-    Form4& f4 = f.form4();
+    Form4& f4 = fProgram.form4();
     f4.Label7 = c.proposal;
     f4.Image1Visible = f4.Image2Visible = true;
-    f.test_Click();
+    fProgram.test_Click();
     EXPECT_EQ(f4.Label7, c.proposal);
     EXPECT_EQ(f4.Image1Visible, c.quad);
     EXPECT_EQ(f4.Image2Visible, c.lip);
@@ -109,29 +112,30 @@ TEST(ResultDisplay, SuggestionPictureFollowsTheProposal) {
 
 TEST(ResultDisplay, AdviceStaysAcrossChecksUntilTheWindowIsClosed) {
   RecordingPort port;
-  Form1 f(port);
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
   setUp(f, {{Image8, Image10}}, {.inside = "150", .rotation = "1000"});
-  f.test_Click();
-  EXPECT_EQ(f.form4().Label7, kAdviceLipText);
-  EXPECT_TRUE(f.form4().Image2Visible);
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+  EXPECT_TRUE(fProgram.form4().Image2Visible);
   EXPECT_EQ(shownMarks(f), kOutward);
 
   // Below every limit no rule writes advice: the old one and its picture show again.
-  f.TextN(1).text = "0";
-  f.TextN(4).text = "0";
-  f.test_Click();
-  EXPECT_EQ(f.form4().Label7, kAdviceLipText);
-  EXPECT_TRUE(f.form4().Image2Visible);
+  f.setText(1, "0");
+  f.setText(4, "0");
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+  EXPECT_TRUE(fProgram.form4().Image2Visible);
   EXPECT_EQ(shownMarks(f), kOk);
 
-  f.eff_Click();
-  EXPECT_EQ(f.form4().Label7, kAdviceLipText);
-  EXPECT_TRUE(f.form4().Image2Visible);
+  fProgram.eff_Click();
+  EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+  EXPECT_TRUE(fProgram.form4().Image2Visible);
 
-  f.form4Closed();
+  fProgram.Form4_Closed();
   setUp(f, kSealedPlug);
-  f.test_Click();
-  EXPECT_EQ(f.form4().Label7, kNoProposalText);
-  EXPECT_FALSE(f.form4().Image2Visible);
-  EXPECT_TRUE(f.form4().shown);
+  fProgram.test_Click();
+  EXPECT_EQ(fProgram.form4().Label7, kNoProposalText);
+  EXPECT_FALSE(fProgram.form4().Image2Visible);
+  EXPECT_TRUE(fProgram.form4().shown);
 }

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "main_window/form1.h"
+#include "app/program.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -17,7 +17,7 @@ const RecordedBox kLipSealWarning{
 
 struct KindCase {
   const char* name;
-  void (Form1::*button)();
+  void (Program::*button)();
   int oring, flat, lip;
   const char* hint;
 };
@@ -32,39 +32,40 @@ class SealKindButton : public ::testing::TestWithParam<KindCase> {};
 TEST_P(SealKindButton, ChoosesItsKindAloneAndTheChoiceLasts) {
   const KindCase& tc = GetParam();
   RecordingPort port;
-  Form1 f(port);
-  f.placingORing = f.placingFlatGasket = f.placingLipSeal = 1;
+  Program fProgram(port);
+  Form1& f = fProgram.form1();
+  f.vars().placingORing = f.vars().placingFlatGasket = f.vars().placingLipSeal = 1;
   f.show(Ctl::Image13);
-  f.boreGrooveInnerInstalled = 1;
-  f.flatGasketSeat = InnerFace;
+  f.vars().boreGrooveInnerInstalled = 1;
+  f.vars().flatGasketSeat = FlatGasketSeat::InnerFace;
 
-  (f.*tc.button)();
+  (fProgram.*tc.button)();
   auto expectChosen = [&](const char* when) {
     SCOPED_TRACE(when);
-    EXPECT_EQ(f.placingORing, tc.oring);
-    EXPECT_EQ(f.placingFlatGasket, tc.flat);
-    EXPECT_EQ(f.placingLipSeal, tc.lip);
-    EXPECT_EQ(f.Label6, tc.hint);
+    EXPECT_EQ(f.vars().placingORing, tc.oring);
+    EXPECT_EQ(f.vars().placingFlatGasket, tc.flat);
+    EXPECT_EQ(f.vars().placingLipSeal, tc.lip);
+    EXPECT_EQ(f.hint(), tc.hint);
   };
   expectChosen("pressed");
   EXPECT_TRUE(f.visible(Ctl::Image13));
-  EXPECT_EQ(f.boreGrooveInnerInstalled, 1);
-  EXPECT_EQ(f.flatGasketSeat, InnerFace);
+  EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 1);
+  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::InnerFace);
 
-  f.eff_Click();
+  fProgram.eff_Click();
   expectChosen("after Tout effacer");
-  f.Command2_Click();
-  f.form3().Command_Click(2);
+  fProgram.Command2_Click();
+  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, 2);
   expectChosen("after a new part");
   EXPECT_TRUE(port.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, SealKindButton,
-                         ::testing::Values(KindCase{"Torique", &Form1::Command3_Click, 1, 0, 0,
+                         ::testing::Values(KindCase{"Torique", &Program::Command3_Click, 1, 0, 0,
                                                     "Cliquer pour installer un joint torique."},
-                                           KindCase{"Plat", &Form1::Command5_Click, 0, 1, 0,
+                                           KindCase{"Plat", &Program::Command5_Click, 0, 1, 0,
                                                     "Cliquer pour installer un joint plat."},
-                                           KindCase{"ALevre", &Form1::Command4_Click, 0, 0, 1,
+                                           KindCase{"ALevre", &Program::Command4_Click, 0, 0, 1,
                                                     "Cliquer pour installer un joint à lèvre."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -75,23 +76,24 @@ TEST(SealKind, LipSealWarnsOnPlugsOnly) {
     SCOPED_TRACE("Image" + std::to_string(n));
     const bool plug = n >= 2 && n <= 5;
     RecordingPort port;
-    Form1 f(port);
+    Program fProgram(port);
+    Form1& f = fProgram.form1();
     if (n > 1) f.show(image(n));
     std::string hintWhileUp;
-    port.onBox = [&] { hintWhileUp = f.Label6; };
+    port.onBox = [&] { hintWhileUp = f.hint(); };
 
-    f.Command3_Click();
-    f.Command5_Click();
+    fProgram.Command3_Click();
+    fProgram.Command5_Click();
     EXPECT_TRUE(port.boxes.empty());
 
-    f.Command4_Click();
-    f.Command4_Click();
+    fProgram.Command4_Click();
+    fProgram.Command4_Click();
     EXPECT_EQ(port.boxes,
               plug ? std::vector<RecordedBox>(2, kLipSealWarning) : std::vector<RecordedBox>{});
     EXPECT_EQ(hintWhileUp, plug ? "Cliquer pour installer un joint à lèvre." : "");
-    EXPECT_EQ(f.placingLipSeal, 1);
-    EXPECT_EQ(f.placingORing, 0);
-    EXPECT_EQ(f.Label6, "Cliquer pour installer un joint à lèvre.");
+    EXPECT_EQ(f.vars().placingLipSeal, 1);
+    EXPECT_EQ(f.vars().placingORing, 0);
+    EXPECT_EQ(f.hint(), "Cliquer pour installer un joint à lèvre.");
     EXPECT_TRUE(f.visible(image(n)));
   }
 }
@@ -99,15 +101,15 @@ TEST(SealKind, LipSealWarnsOnPlugsOnly) {
 // The warning follows what the chooser shows: a plug variant warns, a shaft variant does not.
 TEST(SealKind, LipSealWarningFollowsTheChosenVariant) {
   RecordingPort port;
-  Form1 f(port);
-  f.Command1_Click();
-  f.form2().Command_Click(4);
-  f.Command4_Click();
+  Program fProgram(port);
+  fProgram.Command1_Click();
+  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, 4);
+  fProgram.Command4_Click();
   EXPECT_EQ(port.boxes.size(), 1u);
-  f.Command2_Click();
-  f.Command4_Click();
-  f.form3().Command_Click(1);
-  f.Command4_Click();
+  fProgram.Command2_Click();
+  fProgram.Command4_Click();
+  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, 1);
+  fProgram.Command4_Click();
   EXPECT_EQ(port.boxes.size(), 1u);
 }
 

@@ -38,29 +38,29 @@ TEST_F(ProgramFixture, DrawingLabelsAreStaticTextsOnlyWhileShown) {
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(drawingTexts(canvas), Texts{"Choisir un type de joint."});
 
-  view.run([&] {
-    model().show(Ctl::Label9);
-    model().show(Ctl::Label7);
-    model().show(Ctl::Label8);
+  view.run([&](obt::Program& p) {
+    p.form1().show(Ctl::Label9);
+    p.form1().show(Ctl::Label7);
+    p.form1().show(Ctl::Label8);
   });
   EXPECT_EQ(drawingTexts(canvas),
             (Texts{"Choisir un type de joint.", "Fuites", "Montage OK", "Montage non valide"}));
 
-  view.run([&] {
-    model().hide(Ctl::Label6);
-    model().hide(Ctl::Label8);
+  view.run([&](obt::Program& p) {
+    p.form1().hide(Ctl::Label6);
+    p.form1().hide(Ctl::Label8);
   });
   EXPECT_EQ(drawingTexts(canvas), (Texts{"Fuites", "Montage non valide"}));
-  view.run([&] {
-    model().show(Ctl::Label6);
-    model().Label6 = "Cliquer sur la position du joint.";
+  view.run([&](obt::Program& p) {
+    p.form1().show(Ctl::Label6);
+    p.form1().setHint("Cliquer sur la position du joint.");
   });
   EXPECT_EQ(drawingTexts(canvas),
             (Texts{"Cliquer sur la position du joint.", "Fuites", "Montage non valide"}));
 }
 
 TEST_F(ProgramFixture, DrawingLabelsSitInTheCanvasTreeWhereTheyArePainted) {
-  view.run([&] { model().show(Ctl::Label8); });
+  view.run([&](obt::Program& p) { p.form1().show(Ctl::Label8); });
   QAccessibleInterface* canvas = iface(window().canvas());
   for (int i = 0; i < canvas->childCount(); ++i) {
     QAccessibleInterface* child = canvas->child(i);

@@ -53,17 +53,17 @@ class CheckResultView : public ProgramFixture {};
 TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
   // Overlays under the marks: Shape6 under "Montage non valide", the strip Shape4 moved under the
   // arrow's shaft. The check does not read either.
-  view.run([&] {
-    model().show(Shape6);
-    model().ctl(Shape4).left = 7500;
-    model().ctl(Shape4).top = 3900;
-    model().show(Shape4);
+  view.run([&](Program& p) {
+    p.form1().show(Shape6);
+    p.form1().setLeft(Shape4, 7500);
+    p.form1().setTop(Shape4, 3900);
+    p.form1().show(Shape4);
   });
   const QImage before = grabCanvas();
   for (Ctl line : {Line2, Line3, Line4, Line5, Line6}) EXPECT_FALSE(strokeDrawn(before, line));
   EXPECT_EQ(count(before, rectOf(Label7), isRed), 0);
 
-  view.run([&] { model().test_Click(); });
+  view.run([&](Program& p) { p.test_Click(); });
   const QImage img = grabCanvas();
 
   // The double-headed arrow of a zero difference, red across the strip.
@@ -87,10 +87,10 @@ TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
 }
 
 TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
-  view.run([&] {
-    model().show(Shape5);
-    model().flatGasketSeat = OnShaft;
-    model().test_Click();
+  view.run([&](Program& p) {
+    p.form1().show(Shape5);
+    p.form1().vars().flatGasketSeat = FlatGasketSeat::OnShaft;
+    p.test_Click();
   });
   Form4Window* w = view.form4Window();
   ASSERT_NE(w, nullptr);

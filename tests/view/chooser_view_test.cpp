@@ -98,7 +98,7 @@ TEST_F(ChooserView, ClosedChooserComesBackAsDesigned) {
   first->move(40, 40);
 
   first->close();
-  EXPECT_EQ(model().form2IfExists(), nullptr);
+  EXPECT_EQ(program().chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_TRUE(model().visible(Ctl::Image2));
   EXPECT_TRUE(window().field(5)->isEnabled());
   EXPECT_EQ(view.chooserWindow(ChooserKind::Plug), nullptr);

@@ -20,7 +20,8 @@ TEST_F(ProgramFixture, MainWindowOpensAtItsDesignPlaceAndSize) {
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(window().windowTitle().toStdString(), obt::form1Caption());
+  EXPECT_EQ(window().windowTitle().toStdString(),
+            "Obturance" + std::string(130, ' ') + "Auteur : l'équipe Obturance");
   EXPECT_EQ(view.form4Window(), nullptr);
   EXPECT_EQ(window().focusWidget(), window().field(1));
 }
@@ -99,15 +100,15 @@ TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
   QTest::mouseClick(window().button(6), Qt::LeftButton);  // Vérifier le montage
   ASSERT_NE(view.form4Window(), nullptr);
   EXPECT_TRUE(view.form4Window()->isVisible());
-  EXPECT_TRUE(model().form4().shown);
+  EXPECT_TRUE(program().form4IfExists()->shown);
 
-  model().TextN(3).text = "4";
+  view.run([](obt::Program& p) { p.setText(3, "4"); });
   window().menuItem(0)->trigger();  // Tout effacer
   EXPECT_EQ(window().field(3)->text(), "0");
   EXPECT_FALSE(window().field(3)->isEnabled());
   EXPECT_FALSE(window().field(5)->isEnabled());
 
-  model().TextN(4).text = "1000";
+  view.run([](obt::Program& p) { p.setText(4, "1000"); });
   window().menuItem(1)->trigger();  // Vérifier le montage from the menu
   EXPECT_EQ(view.form4Window()->label(2)->text(), "2.61791666666667");
 }
@@ -123,7 +124,7 @@ TEST_F(ProgramFixture, TypingGoesToTheModelAndAFailingCheckShowsTheErrorBox) {
 }
 
 TEST_F(ProgramFixture, ClosingTheAnalysisWindowDiscardsIt) {
-  model().TextN(4).text = "1000";
+  view.run([](obt::Program& p) { p.setText(4, "1000"); });
   QTest::mouseClick(window().button(6), Qt::LeftButton);
   QPointer<obt::Form4Window> first = view.form4Window();
   ASSERT_TRUE(first);
@@ -132,8 +133,8 @@ TEST_F(ProgramFixture, ClosingTheAnalysisWindowDiscardsIt) {
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(first);
-  EXPECT_EQ(model().form4IfExists(), nullptr);
-  model().TextN(4).text = "0";
+  EXPECT_EQ(program().form4IfExists(), nullptr);
+  view.run([](obt::Program& p) { p.setText(4, "0"); });
   QTest::mouseClick(window().button(6), Qt::LeftButton);
   ASSERT_NE(view.form4Window(), nullptr);
   EXPECT_EQ(view.form4Window()->label(2)->text(), "0");

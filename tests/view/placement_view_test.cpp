@@ -18,7 +18,13 @@ class PlacementView : public ProgramFixture {
     const obt::ControlDesign& d = obt::design(drawing);
     return {px(d.left + x), px(d.top + y)};
   }
-  void setModel(const std::function<void()>& call) { view.run(call); }
+  // Puts a part drawing on the window as its chooser button would, after a reset.
+  void showPart(Ctl drawing) {
+    view.run([&](obt::Program& p) {
+      p.eff_Click();
+      p.form1().show(drawing);
+    });
+  }
   void hover(QPoint p) { QTest::mouseMove(window().canvas(), p); }
 
   // Whether the picture of a control lies on the grabbed canvas pixel for pixel, over its whole
@@ -71,18 +77,18 @@ TEST_F(PlacementView, HoveringTheBareHousingPreviewsTheBoreGrooveORings) {
 // On a plug the press writes 0: the release lands on the picture the press showed, which is not
 // a click on it; the pointer resting on the picture keeps it; a click on it installs it.
 TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
-  setModel([&] { model().show(Ctl::Image2); });
+  showPart(Ctl::Image2);
   QTest::mouseClick(window().button(3), Qt::LeftButton);
   const QPoint onEdgeRow = on(Ctl::Image2, 3375, 2145);
   QTest::mouseClick(window().canvas(), Qt::LeftButton, {}, onEdgeRow);
   EXPECT_TRUE(model().visible(Ctl::Image13));
-  EXPECT_EQ(model().boreGrooveInnerInstalled, 0);
+  EXPECT_EQ(model().vars().boreGrooveInnerInstalled, 0);
   ASSERT_EQ(model().pointerAt(onEdgeRow.x() * 15.f, onEdgeRow.y() * 15.f), Ctl::Image13);
   hover(onEdgeRow + QPoint(2, 40));  // over the picture: the drawing hears nothing
   EXPECT_TRUE(model().visible(Ctl::Image13));
 
   QTest::mouseClick(window().canvas(), Qt::LeftButton, {}, onEdgeRow + QPoint(2, 40));
-  EXPECT_EQ(model().boreGrooveInnerInstalled, 1);
+  EXPECT_EQ(model().vars().boreGrooveInnerInstalled, 1);
   hover(on(Ctl::Image2, 100, 100));
   EXPECT_TRUE(model().visible(Ctl::Image13));
   expectPicture(grabCanvas(), Ctl::Image13, true);
@@ -91,7 +97,7 @@ TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
 // A press whose release never reaches the canvas (a message box took it) holds the pointer no
 // longer than the button: the next movement without a button goes to what lies under the pointer.
 TEST_F(PlacementView, APressHoldsThePointerOnlyWhileTheButtonIsHeld) {
-  setModel([&] { model().show(Ctl::Image3); });
+  showPart(Ctl::Image3);
   QTest::mouseClick(window().button(3), Qt::LeftButton);
   QTest::mousePress(window().canvas(), Qt::LeftButton, {}, on(Ctl::Image3, 3480, 2190));
   ASSERT_TRUE(model().visible(Ctl::Image13));
@@ -105,7 +111,7 @@ TEST_F(PlacementView, APressHoldsThePointerOnlyWhileTheButtonIsHeld) {
 
 // The shaft piece lies over the housing-bore O-rings and under the shaft-groove ones.
 TEST_F(PlacementView, OnTheSmoothShaftTheShaftPieceCoversTheBoreRingsButNotTheShaftRings) {
-  setModel([&] { model().show(Ctl::Image6); });
+  showPart(Ctl::Image6);
   QTest::mouseClick(window().button(3), Qt::LeftButton);
   hover(on(Ctl::Image6, 1590, 1000));
   ASSERT_TRUE(model().visible(Ctl::Image10));
@@ -128,13 +134,13 @@ TEST_F(PlacementView, OnTheSmoothShaftTheShaftPieceCoversTheBoreRingsButNotTheSh
 // The flat gasket's strips and patch are shapes: the pointer goes through them to the drawing,
 // which keeps the preview while the pointer stays in the zone and hides it when it leaves.
 TEST_F(PlacementView, FlatGasketStripsAndPatchWhereTheModelPutsThem) {
-  setModel([&] { model().show(Ctl::Image3); });
+  showPart(Ctl::Image3);
   QTest::mouseClick(window().button(5), Qt::LeftButton);  // Plat
   hover(on(Ctl::Image3, 3000, 3000));
   ASSERT_TRUE(model().visible(Ctl::Shape4));
   hover(QPoint(px(6920) + 4, px(5000)));  // over the upper strip
   EXPECT_TRUE(model().visible(Ctl::Shape4));
-  EXPECT_EQ(model().flatGasketSeat, obt::InnerFace);
+  EXPECT_EQ(model().vars().flatGasketSeat, obt::FlatGasketSeat::InnerFace);
 
   QImage grab = grabCanvas();
   const QRect upper(6920, 4140, 135, 920), lower(6920, 7765, 135, 920);
@@ -165,10 +171,7 @@ TEST_F(PlacementView, CollarFaceGroovesInThePartsColour) {
       {Ctl::Image3, 3000, 3000, kSilver, 6660},
   };
   for (const Case& c : cases) {
-    setModel([&] {
-      model().eff_Click();
-      model().show(c.drawing);
-    });
+    showPart(c.drawing);
     QTest::mouseClick(window().button(3), Qt::LeftButton);
     hover(on(c.drawing, c.x, c.y));
     const QImage grab = grabCanvas();

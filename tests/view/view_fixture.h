@@ -14,7 +14,8 @@
 class ProgramFixture : public ::testing::Test {
  protected:
   ProgramFixture() { view.start(); }
-  obt::Form1& model() { return view.model(); }
+  const obt::Form1& model() { return view.program().form1(); }
+  const obt::Program& program() { return view.program(); }
   obt::Form1Window& window() { return view.form1Window(); }
   QImage grabCanvas() { return window().canvas()->grab().toImage(); }
   // The canvas pixel of a point given in window twips.
