@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -52,8 +53,7 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
       return new EtchedFrame(qstr(w.text), parent);
     case WidgetKind::PictureBox: {
       auto* box = new QLabel(parent);
-      box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      box->setLineWidth(2);
+      box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
       box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       box->setPixmap(DrawingCanvas::picture(w.picture));
       box->setFocusPolicy(Qt::TabFocus);
@@ -167,7 +167,9 @@ Form1Window::Form1Window(const Form1& model, Run run) : model_(model), run_(std:
 }
 
 void Form1Window::placeAtDesign() {
-  const int menuHeight = menuBar()->sizeHint().height();
+  // The window's frame holds the menu bar above the client area the design places.
+  layout()->activate();
+  const int menuHeight = centralWidget()->y();
   const QSize size(px(kForm1Width), px(kForm1Height) + menuHeight);
   setFixedSize(size);
   setGeometry(QRect(QPoint(px(kForm1Left), px(kForm1Top) - menuHeight), size));

@@ -1,8 +1,12 @@
 #include "main_window/look_view.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace obt {
 
@@ -50,8 +54,29 @@ QFont defaultDialogFont() {
   return font;
 }
 
+namespace {
+
+// The classic style, with the fields' sunken edge drawn like the picture boxes' one (its inner
+// lower line in the light edge colour, not the button face).
+class ClassicStyle : public QProxyStyle {
+ public:
+  ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameLineEdit) {
+      qDrawWinPanel(painter, option->rect, option->palette, true);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
+
+}  // namespace
+
 void applyLook() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The classic style draws what the design gives: buttons with a flat face in their own colour
+  // and a raised bevel, fields and picture boxes in a sunken three-dimensional border.
+  QApplication::setStyle(new ClassicStyle);
 
   QPalette p;
   const QColor face = toQColor(kSysButtonFace), white(255, 255, 255), black(0, 0, 0);
@@ -69,9 +94,10 @@ void applyLook() {
     p.setColor(g, QPalette::ToolTipText, black);
     p.setColor(g, QPalette::Light, white);
     p.setColor(g, QPalette::Midlight, QColor(227, 227, 227));
+    // The three-dimensional edges: highlight, light, shadow and dark shadow.
     p.setColor(g, QPalette::Mid, QColor(160, 160, 160));
-    p.setColor(g, QPalette::Dark, QColor(105, 105, 105));
-    p.setColor(g, QPalette::Shadow, black);
+    p.setColor(g, QPalette::Dark, QColor(160, 160, 160));
+    p.setColor(g, QPalette::Shadow, QColor(105, 105, 105));
   }
   p.setColor(QPalette::Disabled, QPalette::Window, face);
   p.setColor(QPalette::Disabled, QPalette::Button, face);

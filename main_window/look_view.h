@@ -24,7 +24,7 @@ inline QString qstr(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Fusion with the standard light palette, the font substitutions and the default font.
+// The classic Windows style with the standard light palette, and the default font.
 void applyLook();
 
 }  // namespace obt
