@@ -8,7 +8,7 @@ packages=(
   libgtest-dev
   fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
-  libx11-dev libxdamage-dev
+  libx11-dev libxdamage-dev libxtst-dev libxfixes-dev valgrind
   dbus python3-gi gir1.2-atspi-2.0 at-spi2-core
 )
 

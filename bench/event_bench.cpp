@@ -1,0 +1,395 @@
+// What one user event costs the real program, measured from the outside on an X display without
+// a window manager (bench/run.sh runs it): the CPU time it takes, the pixels it sends to the
+// display, and, under callgrind, the instructions it executes.
+//
+//   obturance_event_bench [--callgrind DIR] [--events N] PROGRAM
+//
+// The events are made with the XTEST extension, as a real mouse makes them, at places taken from
+// the main window's design. After each event the bench waits until the program is idle again, then
+// reads the CPU time of all its threads (/proc/PID/task/*/schedstat), the area of the drawing
+// reported by the DAMAGE extension on the root window (without a compositor every window draws
+// into the screen; the pointer is hidden with XFIXES so that its sprite draws nothing), and, with
+// --callgrind, the instructions counted since the previous event (callgrind_control --dump, which
+// also resets the counters).
+// The design first: Xlib's macros (None, ...) clash with its names.
+#include "main_window/controls.h"
+#include "main_window/form1_design.h"
+#include "main_window/twips.h"
+// clang-format off
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
+// clang-format on
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Point {
+  int x, y;
+};
+
+// A point of the main window's client area given in twips, on the screen: without a window manager
+// the client area stands at its design place.
+Point onScreen(int xTwips, int yTwips) {
+  return {obt::px(obt::kForm1Left + xTwips), obt::px(obt::kForm1Top + yTwips)};
+}
+
+// A point of a drawing control, in twips relative to it (as its handlers see the pointer).
+Point onDrawing(obt::Ctl drawing, int x, int y) {
+  const obt::ControlDesign& d = obt::design(drawing);
+  return onScreen(d.left + x, d.top + y);
+}
+
+// The middle of a windowed control of the main window.
+Point middleOf(std::string_view name) {
+  for (const obt::WidgetDesign& w : obt::kForm1Widgets) {
+    if (w.name != name) continue;
+    int left = w.left, top = w.top;
+    for (const obt::WidgetDesign& frame : obt::kForm1Widgets)
+      if (frame.name == w.container) left += frame.left, top += frame.top;
+    return onScreen(left + w.width / 2, top + w.height / 2);
+  }
+  std::fprintf(stderr, "obturance_event_bench: no control %.*s\n", static_cast<int>(name.size()),
+               name.data());
+  std::exit(2);
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+class Bench {
+ public:
+  Bench(Display* dpy, int damageEventBase) : dpy_(dpy), damageNotify_(damageEventBase) {
+    root_ = DefaultRootWindow(dpy_);
+    XSelectInput(dpy_, root_, SubstructureNotifyMask);
+    damage_ = XDamageCreate(dpy_, root_, XDamageReportRawRectangles);
+    XFixesHideCursor(dpy_, root_);
+    fcntl(ConnectionNumber(dpy_), F_SETFD, FD_CLOEXEC);
+    XSync(dpy_, False);
+  }
+  ~Bench() {
+    XDamageDestroy(dpy_, damage_);
+    XSync(dpy_, False);
+  }
+  Bench(const Bench&) = delete;
+  Bench& operator=(const Bench&) = delete;
+
+  bool start(const std::vector<std::string>& command, bool slow) {
+    slow_ = slow;
+    pid_ = fork();
+    if (pid_ < 0) return false;
+    if (pid_ == 0) {
+      std::vector<char*> argv;
+      for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      const int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, STDERR_FILENO);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    // The main window is mapped, then painted; wait until it is idle.
+    const Clock::time_point deadline = Clock::now() + (slow ? 120s : 30s);
+    while (!window_ && Clock::now() < deadline) {
+      while (XPending(dpy_)) {
+        XEvent e;
+        XNextEvent(dpy_, &e);
+        if (e.type == MapNotify && e.xmap.event == root_ && !e.xmap.override_redirect)
+          window_ = e.xmap.window;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    if (!window_) return false;
+    settle();
+    return true;
+  }
+
+  void stop() {
+    if (pid_ <= 0) return;
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window_;
+    e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+    XSendEvent(dpy_, window_, False, NoEventMask, &e);
+    XFlush(dpy_);
+    int status = 0;
+    const Clock::time_point deadline = Clock::now() + (slow_ ? 60s : 10s);
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (Clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    pid_ = -1;
+  }
+
+  void move(Point p) {
+    XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), p.x, p.y, CurrentTime);
+    settle();
+  }
+  void press(Point p) {
+    XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), p.x, p.y, CurrentTime);
+    XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+    settle();
+  }
+
+  // What one event cost.
+  struct Cost {
+    double cpuMicroseconds;
+    double pixels;
+    std::optional<double> instructions;
+  };
+
+  // Starts counting: what happened since the last event is dropped.
+  void resetCounters() {
+    pixels_ = 0;
+    cpuAtLastRead_ = cpuNanoseconds();
+    if (!callgrindDir_.empty()) dumpInstructions();
+  }
+
+  Cost read() {
+    const double cpu = cpuNanoseconds();
+    Cost c{(cpu - cpuAtLastRead_) / 1e3, pixels_, std::nullopt};
+    cpuAtLastRead_ = cpu;
+    pixels_ = 0;
+    if (!callgrindDir_.empty()) c.instructions = dumpInstructions();
+    return c;
+  }
+
+  void countInstructionsIn(const std::string& dir) { callgrindDir_ = dir; }
+
+ private:
+  // Waits until the program has used no CPU for a while, collecting the damage it reports.
+  void settle() {
+    XSync(dpy_, False);
+    const auto quiet = slow_ ? 400ms : 60ms;
+    double last = cpuNanoseconds();
+    Clock::time_point since = Clock::now();
+    while (Clock::now() - since < quiet) {
+      std::this_thread::sleep_for(slow_ ? 50ms : 5ms);
+      collectDamage();
+      const double now = cpuNanoseconds();
+      if (now != last) {
+        last = now;
+        since = Clock::now();
+      }
+    }
+    collectDamage();
+  }
+
+  void collectDamage() {
+    XSync(dpy_, False);
+    while (XPending(dpy_)) {
+      XEvent e;
+      XNextEvent(dpy_, &e);
+      if (e.type == damageNotify_ + XDamageNotify) {
+        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+        pixels_ += static_cast<double>(d.area.width) * d.area.height;
+      }
+    }
+  }
+
+  // The CPU time of every thread of the program, in nanoseconds.
+  double cpuNanoseconds() const {
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return total;
+    while (const dirent* t = readdir(dir)) {
+      if (t->d_name[0] == '.') continue;
+      std::ifstream in(tasks + "/" + t->d_name + "/schedstat");
+      double ns = 0;
+      if (in >> ns) total += ns;
+    }
+    closedir(dir);
+    return total;
+  }
+
+  // Has callgrind write out what it counted since the last dump; returns its instruction total.
+  double dumpInstructions() {
+    const std::string command =
+        "callgrind_control --dump " + std::to_string(pid_) + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return 0;
+    // The newest dump file of the program holds the count.
+    ++dumps_;
+    const std::string file = callgrindDir_ + "/callgrind.out." + std::to_string(dumps_);
+    for (int i = 0; i < 200; ++i) {
+      std::ifstream in(file);
+      std::string line;
+      while (std::getline(in, line))
+        if (line.rfind("summary:", 0) == 0) return std::strtod(line.c_str() + 8, nullptr);
+      std::this_thread::sleep_for(50ms);
+    }
+    return 0;
+  }
+
+  Display* dpy_;
+  Window root_;
+  Damage damage_;
+  int damageNotify_;
+  pid_t pid_ = -1;
+  Window window_ = None;
+  bool slow_ = false;
+  double pixels_ = 0;
+  double cpuAtLastRead_ = 0;
+  std::string callgrindDir_;
+  int dumps_ = 0;
+};
+
+struct Scenario {
+  const char* name;
+  // Puts the program in the state the events need (not measured).
+  std::function<void(Bench&)> prepare;
+  // The i-th measured event; `between` runs before it, unmeasured.
+  std::function<void(Bench&, int)> between;
+  std::function<void(Bench&, int)> event;
+  // The goals, where there is one.
+  std::optional<double> maxInstructions = std::nullopt;
+  std::optional<double> maxPixels = std::nullopt;
+};
+
+std::string goal(const Scenario& s, double instructions, double pixels, bool counted) {
+  std::string text;
+  bool met = true;
+  if (s.maxInstructions) {
+    text += "<= " + std::to_string(static_cast<long>(*s.maxInstructions)) + " instructions";
+    met &= !counted || instructions <= *s.maxInstructions;
+  }
+  if (s.maxPixels) {
+    text += (text.empty() ? "" : ", ") + ("<= " + std::to_string(static_cast<long>(*s.maxPixels))) +
+            " pixels";
+    met &= pixels <= *s.maxPixels;
+  }
+  if (text.empty()) return text;
+  return text + (counted || !s.maxInstructions ? (met ? ": met" : ": missed") : "");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::string callgrindDir;
+  int events = 0;
+  int arg = 1;
+  for (; arg < argc - 1; arg += 2) {
+    if (std::strcmp(argv[arg], "--callgrind") == 0)
+      callgrindDir = argv[arg + 1];
+    else if (std::strcmp(argv[arg], "--events") == 0)
+      events = std::max(1, std::atoi(argv[arg + 1]));
+    else
+      break;
+  }
+  if (argc - arg != 1) {
+    std::fprintf(stderr, "usage: obturance_event_bench [--callgrind DIR] [--events N] PROGRAM\n");
+    return 2;
+  }
+  const bool slow = !callgrindDir.empty();
+  if (events == 0) events = slow ? 6 : 40;
+
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) {
+    std::fprintf(stderr, "obturance_event_bench: cannot open the display\n");
+    return 2;
+  }
+  int damageEvent = 0, damageError = 0, xtest = 0, major = 0, minor = 0;
+  if (!XDamageQueryExtension(dpy, &damageEvent, &damageError) ||
+      !XTestQueryExtension(dpy, &xtest, &xtest, &major, &minor)) {
+    std::fprintf(stderr, "obturance_event_bench: the X server lacks DAMAGE or XTEST\n");
+    return 2;
+  }
+
+  using obt::Ctl;
+  // On the bare housing: the empty part of the drawing left of the wall, where no seal answers,
+  // and the inner half of the bore, where an O-ring is previewed and a lip seal's lower row lies.
+  const Point empty = onDrawing(Ctl::Image1, 1500, 3500);
+  const Point emptyBeside = onDrawing(Ctl::Image1, 1530, 3530);
+  const Point innerBand = onDrawing(Ctl::Image1, 3600, 3500);
+  const Point innerLip = onDrawing(Ctl::Image1, 3600, 5100);
+  const Point outerLip = onDrawing(Ctl::Image1, 4300, 5100);
+  const Point torique = middleOf("Command3"), aLevre = middleOf("Command4"),
+              check = middleOf("Command6");
+  // The preview of the inner half is the O-ring picture Image13: no more than its pixels.
+  const obt::ControlDesign& preview = obt::design(Ctl::Image13);
+  const double previewPixels =
+      static_cast<double>(obt::px(preview.width)) * obt::px(preview.height);
+
+  const Scenario scenarios[] = {
+      {"a movement that changes nothing", [&](Bench& b) { b.press(torique), b.move(empty); },
+       nullptr, [&](Bench& b, int i) { b.move(i % 2 ? empty : emptyBeside); }, 50e3, 0},
+      {"a movement that shows or hides a preview",
+       [&](Bench& b) { b.press(torique), b.move(empty); }, nullptr,
+       [&](Bench& b, int i) { b.move(i % 2 ? empty : innerBand); }, 0.5e6, previewPixels},
+      {"a press that places a seal, with its release", [&](Bench& b) { b.press(aLevre); },
+       [&](Bench& b, int i) { b.move(i % 2 ? outerLip : innerLip); },
+       [&](Bench& b, int i) { b.press(i % 2 ? outerLip : innerLip); }},
+      {"\"Vérifier le montage\" (after the first)", [&](Bench& b) { b.press(check); }, nullptr,
+       [&](Bench& b, int) { b.press(check); }, 2e6},
+  };
+
+  std::printf("%-46s %14s %12s %16s   %s\n", "event (medians)", "CPU time", "pixels",
+              slow ? "instructions" : "", "goal");
+  int n = 0;
+  for (const Scenario& s : scenarios) {
+    Bench bench(dpy, damageEvent);
+    std::vector<std::string> command;
+    if (slow) {
+      // Each program counts into a folder of its own.
+      const std::string dir = callgrindDir + "/" + std::to_string(++n);
+      std::system(("mkdir -p " + dir).c_str());
+      command = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + dir + "/callgrind.out"};
+      bench.countInstructionsIn(dir);
+    }
+    command.emplace_back(argv[arg]);
+    if (!bench.start(command, slow)) {
+      std::fprintf(stderr, "obturance_event_bench: the program showed no window\n");
+      return 1;
+    }
+    s.prepare(bench);
+    std::vector<double> cpu, pixels, instructions;
+    for (int i = 0; i < events; ++i) {
+      if (s.between) s.between(bench, i);
+      bench.resetCounters();
+      s.event(bench, i);
+      const Bench::Cost c = bench.read();
+      cpu.push_back(c.cpuMicroseconds);
+      pixels.push_back(c.pixels);
+      if (c.instructions) instructions.push_back(*c.instructions);
+    }
+    bench.stop();
+    const double px = median(pixels), ir = median(instructions);
+    std::printf("%-46s %11.0f µs %12.0f %16s   %s\n", s.name, median(cpu), px,
+                slow ? std::to_string(static_cast<long>(ir)).c_str() : "",
+                goal(s, ir, px, slow).c_str());
+    std::fflush(stdout);
+  }
+  XCloseDisplay(dpy);
+  return 0;
+}
