@@ -9,6 +9,6 @@ for f in "$build/obturance" "$build/bench/bench_minimal_window" "$build/bench/ob
   [[ -x "$f" ]] || { echo "missing $f: build the obturance_bench target first" >&2; exit 1; }
 done
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+bash "$(dirname "$0")/../scripts/on_virtual_display.sh" \
   "$build/bench/obturance_bench" --runs "$runs" "$build/obturance" \
   "$build/bench/bench_minimal_window"

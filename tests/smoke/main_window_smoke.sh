@@ -6,24 +6,12 @@
 # Usage: main_window_smoke.sh PROGRAM X11_WINDOW_TOOL
 set -uo pipefail
 
-readonly unusable_display=75
 if [[ "${1:-}" != --on-display ]]; then
-  # xvfb-run -a takes the first display number that looks free, which races with other virtual
-  # displays starting or ending at the same moment: a random first number keeps such clashes rare,
-  # and a display that turns out unusable is replaced.
-  for _ in 1 2 3; do
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-      bash "$0" --on-display "$@"
-    status=$?
-    ((status == unusable_display)) || exit $status
-    echo "the virtual display was unusable: trying another one" >&2
-  done
-  exit 1
+  exec bash "$(dirname "$0")/../../scripts/on_virtual_display.sh" bash "$0" --on-display "$@"
 fi
 shift
 program=$1
 tool=$2
-"$tool" list >/dev/null || exit $unusable_display
 
 readonly left=15 top=49 width=769 height=687  # the design's twips / 15
 readonly start_seconds=40 end_seconds=10      # generous: sanitizer builds on a busy machine
