@@ -2,12 +2,26 @@
 # Runs the real program on a virtual display with no window manager. Its main window must appear,
 # alone, with the area below its menu bar at (15, 49) on the screen and 769 x 687 pixels in size;
 # a close request like a window manager's must then end the program by itself, with status 0.
+# Under a sanitizer build that status includes the leak check at exit: run it through ctest, whose
+# test environment carries the sanitizers' options.
 #
 # Usage: main_window_smoke.sh PROGRAM X11_WINDOW_TOOL
 set -uo pipefail
 
+readonly leak_check_broke=75
 if [[ "${1:-}" != --on-display ]]; then
-  exec bash "$(dirname "$0")/../../scripts/on_virtual_display.sh" bash "$0" --on-display "$@"
+  # LeakSanitizer's own tracer now and then crashes while it stops the program's threads at exit,
+  # which says nothing of the program: only that case runs again, once.
+  smoke() { bash "$(dirname "$0")/../../scripts/on_virtual_display.sh" bash "$0" --on-display "$@"; }
+  smoke "$@"
+  status=$?
+  if ((status == leak_check_broke)); then
+    echo "LeakSanitizer broke down at the program's exit: running the test once more" >&2
+    smoke "$@"
+    status=$?
+    ((status != leak_check_broke)) || echo "FAIL: LeakSanitizer broke down twice in a row" >&2
+  fi
+  exit $status
 fi
 shift
 program=$1
@@ -17,9 +31,12 @@ readonly left=15 top=49 width=769 height=687  # the design's twips / 15
 readonly start_seconds=40 end_seconds=10      # generous: sanitizer builds on a busy machine
 
 pid=""
+log=$(mktemp) || exit 1
+trap 'rm -f "$log"' EXIT
 fail() {
+  [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null && wait "$pid"
+  cat "$log" >&2
   echo "FAIL: $*" >&2
-  [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
   exit 1
 }
 running() {
@@ -28,9 +45,7 @@ running() {
   [[ -n "$state" && "$state" != Z ]]
 }
 
-# Qt's and D-Bus's own allocations still held at exit are no fault of the program's.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-QT_QPA_PLATFORM=xcb "$program" &
+QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
 pid=$!
 
 # The window is placed before it is mapped; wait until it is mapped where the design puts it.
@@ -83,5 +98,10 @@ done
 wait "$pid"
 status=$?
 pid=""
+if ((status != 0)) && grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then
+  cat "$log" >&2
+  exit $leak_check_broke
+fi
 ((status == 0)) || fail "the program ended with status $status"
+cat "$log" >&2
 echo "closed: the program ended with status 0"
