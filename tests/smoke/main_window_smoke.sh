@@ -10,8 +10,8 @@ set -uo pipefail
 
 readonly leak_check_broke=75
 if [[ "${1:-}" != --on-display ]]; then
-  # LeakSanitizer's own tracer now and then crashes while it stops the program's threads at exit,
-  # which says nothing of the program: only that case runs again, once.
+  # Should LeakSanitizer itself break down at the program's exit (its tracer has crashed there now
+  # and then), that says nothing of the program: only that case runs again, once.
   smoke() { bash "$(dirname "$0")/../../scripts/on_virtual_display.sh" bash "$0" --on-display "$@"; }
   smoke "$@"
   status=$?
