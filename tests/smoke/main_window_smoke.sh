@@ -12,7 +12,8 @@ readonly leak_check_broke=75
 if [[ "${1:-}" != --on-display ]]; then
   # Should LeakSanitizer itself break down at the program's exit (its tracer has crashed there now
   # and then), that says nothing of the program: only that case runs again, once.
-  smoke() { bash "$(dirname "$0")/../../scripts/on_virtual_display.sh" bash "$0" --on-display "$@"; }
+  display=$(dirname "$0")/../../scripts/on_virtual_display.sh
+  smoke() { bash "$display" bash "$0" --on-display "$@"; }
   smoke "$@"
   status=$?
   if ((status == leak_check_broke)); then
