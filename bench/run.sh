@@ -12,7 +12,7 @@ for f in "$build/obturance" "$build/bench/bench_minimal_window" "$build/bench/ob
 done
 export QT_QPA_PLATFORM=xcb
 on_display() {
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$@"
+  bash "$(dirname "$0")/../scripts/on_virtual_display.sh" "$@"
 }
 echo "== Start"
 on_display "$build/bench/obturance_bench" --runs "$runs" "$build/obturance" \

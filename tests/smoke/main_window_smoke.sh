@@ -2,36 +2,42 @@
 # Runs the real program on a virtual display with no window manager. Its main window must appear,
 # alone, with the area below its menu bar at (15, 49) on the screen and 769 x 687 pixels in size;
 # a close request like a window manager's must then end the program by itself, with status 0.
+# Under a sanitizer build that status includes the leak check at exit: run it through ctest, whose
+# test environment carries the sanitizers' options.
 #
 # Usage: main_window_smoke.sh PROGRAM X11_WINDOW_TOOL
 set -uo pipefail
 
-readonly unusable_display=75
+readonly leak_check_broke=75
 if [[ "${1:-}" != --on-display ]]; then
-  # xvfb-run -a takes the first display number that looks free, which races with other virtual
-  # displays starting or ending at the same moment: a random first number keeps such clashes rare,
-  # and a display that turns out unusable is replaced.
-  for _ in 1 2 3; do
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-      bash "$0" --on-display "$@"
+  # Should LeakSanitizer itself break down at the program's exit (its tracer has crashed there now
+  # and then), that says nothing of the program: only that case runs again, once.
+  display=$(dirname "$0")/../../scripts/on_virtual_display.sh
+  smoke() { bash "$display" bash "$0" --on-display "$@"; }
+  smoke "$@"
+  status=$?
+  if ((status == leak_check_broke)); then
+    echo "LeakSanitizer broke down at the program's exit: running the test once more" >&2
+    smoke "$@"
     status=$?
-    ((status == unusable_display)) || exit $status
-    echo "the virtual display was unusable: trying another one" >&2
-  done
-  exit 1
+    ((status != leak_check_broke)) || echo "FAIL: LeakSanitizer broke down twice in a row" >&2
+  fi
+  exit $status
 fi
 shift
 program=$1
 tool=$2
-"$tool" list >/dev/null || exit $unusable_display
 
 readonly left=15 top=49 width=769 height=687  # the design's twips / 15
 readonly start_seconds=40 end_seconds=10      # generous: sanitizer builds on a busy machine
 
 pid=""
+log=$(mktemp) || exit 1
+trap 'rm -f "$log"' EXIT
 fail() {
+  [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null && wait "$pid"
+  cat "$log" >&2
   echo "FAIL: $*" >&2
-  [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
   exit 1
 }
 running() {
@@ -40,9 +46,7 @@ running() {
   [[ -n "$state" && "$state" != Z ]]
 }
 
-# Qt's and D-Bus's own allocations still held at exit are no fault of the program's.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-QT_QPA_PLATFORM=xcb "$program" &
+QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
 pid=$!
 
 # The window is placed before it is mapped; wait until it is mapped where the design puts it.
@@ -95,5 +99,10 @@ done
 wait "$pid"
 status=$?
 pid=""
+if ((status != 0)) && grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then
+  cat "$log" >&2
+  exit $leak_check_broke
+fi
 ((status == 0)) || fail "the program ended with status $status"
+cat "$log" >&2
 echo "closed: the program ended with status 0"
