@@ -20,6 +20,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
+
+#include "tests/support/x11_close_request.h"
 // clang-format on
 #include <dirent.h>
 #include <fcntl.h>
@@ -129,15 +131,7 @@ class Bench {
 
   void stop() {
     if (pid_ <= 0) return;
-    XEvent e;
-    std::memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window_;
-    e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
-    XSendEvent(dpy_, window_, False, NoEventMask, &e);
-    XFlush(dpy_);
+    askToClose(dpy_, window_);
     int status = 0;
     const Clock::time_point deadline = Clock::now() + (slow_ ? 60s : 10s);
     while (waitpid(pid_, &status, WNOHANG) == 0) {

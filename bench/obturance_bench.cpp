@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/x11_close_request.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -92,7 +94,7 @@ class Probe {
     if (painted) {
       // Let it settle (late paints, idle work) before asking it to close.
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      askToClose(window);
+      askToClose(dpy_, window);
     }
     rusage usage{};
     int status = 0;
@@ -120,19 +122,6 @@ class Probe {
       XEvent e;
       XNextEvent(dpy_, &e);
     }
-  }
-
-  void askToClose(Window w) {
-    XEvent e;
-    std::memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy_, w, False, NoEventMask, &e);
-    XFlush(dpy_);
   }
 
   Display* dpy_;

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/x11_close_request.h"
+
 namespace {
 
 std::string windowName(Display* dpy, Window w) {
@@ -55,20 +57,6 @@ int list(Display* dpy) {
   return 0;
 }
 
-int close(Display* dpy, Window w) {
-  XEvent e;
-  std::memset(&e, 0, sizeof e);
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  if (!XSendEvent(dpy, w, False, NoEventMask, &e)) return 1;
-  XSync(dpy, False);
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,7 +69,7 @@ int main(int argc, char* argv[]) {
   if (argc == 2 && std::strcmp(argv[1], "list") == 0)
     status = list(dpy);
   else if (argc == 3 && std::strcmp(argv[1], "close") == 0)
-    status = close(dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    status = askToClose(dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0))) ? 0 : 1;
   else
     std::fprintf(stderr, "usage: x11_window_tool list | close WINDOW_ID\n");
   XCloseDisplay(dpy);
