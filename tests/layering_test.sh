@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The core is built in floors: the main window at the bottom, then the check, the placement and the
+# part choice, each on the main window alone; the program's composition (app/) on top of them all.
+# A core file may include its own floor and the main window's, never a floor above or beside it,
+# nor a view. Usage: layering_test.sh SOURCE_DIR
+set -uo pipefail
+cd "${1:?usage: layering_test.sh SOURCE_DIR}" || exit 2
+status=0
+for floor in main_window check placement part_choice; do
+  for file in "$floor"/*.h "$floor"/*.cpp; do
+    [[ "$file" =~ _(view|window)\.(h|cpp)$ ]] && continue
+    while IFS= read -r line; do
+      included=${line#*\"}
+      included=${included%\"*}
+      case "$included" in
+        main_window/*_view.h | main_window/*_window.h) ;;
+        main_window/* | "$floor"/*) continue ;;
+      esac
+      echo "$file includes $included" >&2
+      status=1
+    done < <(grep -E '^#include "' "$file")
+  done
+done
+exit $status
