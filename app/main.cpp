@@ -1,11 +1,18 @@
 // Obturance: a teaching tool for sealing a bore in a housing wall.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
+#include <thread>
 
 #include "app/program_view.h"
 #include "main_window/look_view.h"
 
 int main(int argc, char* argv[]) {
+  // Reading the system's font configuration is a good part of the start, and nothing needs it
+  // before the first text: it is read while the program connects to the display.
+  std::thread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
+  fontConfiguration.join();
   QApplication::setQuitOnLastWindowClosed(false);
   obt::applyLook();
   obt::ProgramView program;
