@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  obt::translateQtTexts();
   obt::applyLook();
   obt::ProgramView program;
   program.start();
