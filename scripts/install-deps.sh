@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   libx11-dev libxdamage-dev
   dbus python3-gi gir1.2-atspi-2.0 at-spi2-core
+  desktop-file-utils appstream
 )
 
 missing=()
