@@ -1,8 +1,10 @@
 #include "main_window/look_view.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace obt {
 
@@ -81,6 +83,17 @@ void applyLook() {
   p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(109, 109, 109));
   QApplication::setPalette(p);
   QApplication::setFont(defaultDialogFont());
+}
+
+bool translateQtTexts() {
+  // The application owns the translator: Qt reads it until the end.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace obt
