@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
 #include "tools/artwork/jpeg_writer.h"
@@ -53,6 +54,14 @@ QByteArray resourceList() {
   return qrc;
 }
 
+std::vector<ThemeIcon> themeIcons() {
+  std::vector<ThemeIcon> out;
+  for (int n : kThemeIconSizes)
+    out.push_back(
+        {QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(OBTURANCE_APP_ID), form1Icon(n)});
+  return out;
+}
+
 QString writeAll(const QString& dir) {
   if (!QDir().mkpath(dir)) return QStringLiteral("cannot create %1").arg(dir);
   auto write = [&dir](const QString& name, const QByteArray& bytes) -> QString {
@@ -64,6 +73,11 @@ QString writeAll(const QString& dir) {
   };
   for (const Asset& a : renderAll())
     if (QString error = write(qstr(a.file), encode(a)); !error.isEmpty()) return error;
+  for (const ThemeIcon& icon : themeIcons()) {
+    const QString path = QDir(dir).filePath(icon.path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG"))
+      return QStringLiteral("cannot write %1").arg(path);
+  }
   return write(QStringLiteral("assets.qrc"), resourceList());
 }
 

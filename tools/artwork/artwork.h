@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,17 @@ std::vector<Asset> renderAll();
 // The file's bytes: JPEG at kJpegQuality (greyscale where asked), or a 16-colour icon.
 QByteArray encode(const Asset& asset);
 
-// Writes every asset and the resource list assets.qrc into dir. Returns an error message, or an
-// empty string when all went well.
+// The program's icon for the desktop's icon theme, at every size a theme commonly asks for: the
+// window icon's design drawn at that size, in true colour.
+struct ThemeIcon {
+  QString path;  // relative to the assets directory, in the hicolor theme's layout
+  QImage image;
+};
+inline constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+std::vector<ThemeIcon> themeIcons();
+
+// Writes every asset, the theme icons and the resource list assets.qrc into dir. Returns an error
+// message, or an empty string when all went well.
 QString writeAll(const QString& dir);
 
 // The resource list that names every asset under the prefix /assets.
