@@ -30,7 +30,7 @@ QString* Generator::error_ = nullptr;
 
 TEST_F(Generator, ReproducesEveryCommittedAsset) {
   ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
-  for (const AssetFile& f : kAssetFiles) {
+  for (const AssetFile& f : assetFiles()) {
     const QString name = QString::fromUtf8(f.file.data(), static_cast<qsizetype>(f.file.size()));
     const QImage fresh =
         QImage(QDir(dir_->path()).filePath(name)).convertToFormat(QImage::Format_ARGB32);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "check/form4.h"
+#include "main_window/form1_design.h"
 #include "tools/artwork/jpeg_writer.h"
 #include "tools/artwork/pictures.h"
 
@@ -20,17 +22,18 @@ QString qstr(std::string_view s) {
 
 std::vector<Asset> renderAll() {
   std::vector<Asset> out;
-  for (const AssetFile& f : kAssetFiles) {
-    Asset a{f.file, f.kind, {}, {}};
-    if (f.file == "form1.ico") {
-      a.image = form1Icon(32);
-      a.smallIcon = form1Icon(16);
-    } else if (f.file == "form4.ico") {
-      a.image = form4Icon(32);
-      a.smallIcon = form4Icon(16);
+  for (const AssetFile& f : assetFiles()) {
+    Asset a{f.file, {}, {}};
+    const int big = f.size.width(), small = big / 2;
+    if (f.file == kForm1Icon) {
+      a.image = form1Icon(big);
+      a.smallIcon = form1Icon(small);
+    } else if (f.file == kForm4Icon) {
+      a.image = form4Icon(big);
+      a.smallIcon = form4Icon(small);
     } else {
       a.image = sectionPicture(f.file);
-      if (a.image.isNull()) a.image = perspectivePicture(f.file);
+      if (a.image.isNull()) a.image = perspectivePicture(f.file, f.size);
     }
     out.push_back(std::move(a));
   }
@@ -38,16 +41,16 @@ std::vector<Asset> renderAll() {
 }
 
 QByteArray encode(const Asset& asset) {
-  if (asset.kind == AssetKind::Icon) {
+  if (asset.icon()) {
     const std::array images{asset.image, asset.smallIcon};
     return encodeIcon(images);
   }
-  return encodeJpeg(asset.image, kJpegQuality, asset.kind == AssetKind::GreyJpeg);
+  return encodeJpeg(asset.image, kJpegQuality, asset.image.format() == QImage::Format_Grayscale8);
 }
 
 QByteArray resourceList() {
   QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/assets\">\n";
-  for (const AssetFile& f : kAssetFiles)
+  for (const AssetFile& f : assetFiles())
     qrc += "    <file>" + QByteArray(f.file.data(), static_cast<qsizetype>(f.file.size())) +
            "</file>\n";
   qrc += "  </qresource>\n</RCC>\n";
@@ -82,12 +85,13 @@ QString writeAll(const QString& dir) {
 }
 
 QImage composite(const QString& dir, std::span<const Layer> layers) {
-  QImage out(kDrawingArea.size(), QImage::Format_RGB32);
+  const QRect area = drawingArea();
+  QImage out(area.size(), QImage::Format_RGB32);
   out.fill(Qt::white);
   QPainter p(&out);
-  p.translate(-kDrawingArea.topLeft());
+  p.translate(-area.topLeft());
   for (const Layer& l : layers) {
-    const Form1Picture& pic = form1Picture(l.control);
+    const Form1Picture pic = form1Picture(l.control);
     const QImage img(QDir(dir).filePath(qstr(pic.file)));
     p.drawImage(px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(), img);
   }

@@ -9,21 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/artwork/design.h"
 #include "tools/artwork/geometry.h"
 
 namespace obt::artwork {
 
 struct Asset {
   std::string_view file;
-  AssetKind kind;
-  QImage image;      // the picture, or an icon's 32 x 32 image
+  QImage image;      // the picture (greyscale where it is drawn so), or an icon's 32 x 32 image
   QImage smallIcon;  // an icon's 16 x 16 image
+  bool icon() const { return !smallIcon.isNull(); }
 };
 
-// Draws every asset of kAssetFiles, in that order.
+// Draws every asset of assetFiles(), in that order.
 std::vector<Asset> renderAll();
 
-// The file's bytes: JPEG at kJpegQuality (greyscale where asked), or a 16-colour icon.
+// The file's bytes: JPEG at kJpegQuality (greyscale for a greyscale picture), or a 16-colour
+// icon.
 QByteArray encode(const Asset& asset);
 
 // The program's icon for the desktop's icon theme, at every size a theme commonly asks for: the
@@ -51,6 +53,5 @@ struct Layer {
 // Form1's drawing area at 1 pixel to the pixel, white, with the layers laid on it back to
 // front, their pictures read back from the files in dir as the program shows them.
 QImage composite(const QString& dir, std::span<const Layer> layers);
-inline constexpr QRect kDrawingArea{184, 176, 545, 505};  // Shape1, in window pixels
 
 }  // namespace obt::artwork

@@ -107,8 +107,8 @@ std::vector<ProfilePoint> lipSealProfile() {
   return p;
 }
 
-QImage lipSealRing(Rgb ground) {
-  return halfRing(lipSealProfile(), {60, 109}, ground, [](Solid& s) {
+QImage lipSealRing(QSize size, Rgb ground) {
+  return halfRing(lipSealProfile(), size, ground, [](Solid& s) {
     // The spring, seen as a thin grey line along the ring's inside.
     const ProfilePoint spring =
         onLipSealRing(seals::kLipSealSpringCentre.s, seals::kLipSealSpringCentre.row);
@@ -116,14 +116,14 @@ QImage lipSealRing(Rgb ground) {
   });
 }
 
-QImage quadRing() {
+QImage quadRing(QSize size) {
   std::vector<ProfilePoint> p;
   constexpr int steps = 64;
   for (int i = 0; i < steps; ++i) {
     const double a = 2 * pi * i / steps, rho = 5.6 * (1 + 0.2 * std::cos(4 * a));
     p.push_back({rho * std::cos(a), kRingRadius + rho * std::sin(a), false});
   }
-  return halfRing(p, {50, 94}, kQuadRingGround);
+  return halfRing(p, size, kQuadRingGround);
 }
 
 QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, double yaw,
@@ -139,61 +139,61 @@ QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, 
                      .margin = 3});
 }
 
-const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
-  static const std::map<std::string, std::function<QImage()>, std::less<>> r{
+const std::map<std::string, std::function<QImage(QSize)>, std::less<>>& recipes() {
+  static const std::map<std::string, std::function<QImage(QSize)>, std::less<>> r{
       {"picture_plug.jpg",
-       [] {
+       [](QSize size) {
          using namespace housing;
          const double spigot = radiusAt(kBoreTopY), collar = radiusAt(parts::kCollarOutsideTop);
          return housingWith(
              steppedProfile({{{double(parts::kSpigotInnerEndX), double(kOuterFaceX), spigot}},
                              {{double(kOuterFaceX), double(kOuterFaceX + 30), collar}}}),
-             Plug, {100, 112});
+             Plug, size);
        }},
       {"picture_shaft.jpg",
-       [] {
+       [](QSize size) {
          return housingWith(steppedProfile({{{360.0, 660.0, radiusAt(parts::kShaftTopY)}}}), Shaft,
-                            {100, 106});
+                            size);
        }},
       {"picture_oring.jpg",
-       [] {
-         return halfRing(circleProfile(0, kRingRadius, 6), {50, 87}, kORingPictureGround);
+       [](QSize size) {
+         return halfRing(circleProfile(0, kRingRadius, 6), size, kORingPictureGround);
        }},
       {"picture_flat_gasket.jpg",
-       [] {
+       [](QSize size) {
          // A flat ring: thin along the axis, wide across it.
          return halfRing({{-2, kRingRadius - 8},
                           {2, kRingRadius - 8},
                           {2, kRingRadius + 7},
                           {-2, kRingRadius + 7}},
-                         {50, 88}, kORingPictureGround);
+                         size, kORingPictureGround);
        }},
-      {"picture_lip_seal.jpg", [] { return lipSealRing(kLipSealPictureGround); }},
-      {"lip_seal_suggestion.jpg", [] { return lipSealRing(kWhite); }},
-      {"quad_ring.jpg", [] { return quadRing(); }},
+      {"picture_lip_seal.jpg", [](QSize size) { return lipSealRing(size, kLipSealPictureGround); }},
+      {"lip_seal_suggestion.jpg", [](QSize size) { return lipSealRing(size, kWhite); }},
+      {"quad_ring.jpg", [](QSize size) { return quadRing(size); }},
       {"chooser_plug_collar_left.jpg",
-       [] {
-         return part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, {70, 123}, 24, 10);
+       [](QSize size) {
+         return part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, size, 24, 10);
        }},
       {"chooser_plug_collar_right.jpg",
-       [] {
-         return part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, {70, 122}, -24, 10);
+       [](QSize size) {
+         return part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, size, -24, 10);
        }},
       {"chooser_disc.jpg",
-       [] {
-         return part(steppedProfile({{{0, 10, 50}}}), Plug, {70, 119}, -30, 10);
+       [](QSize size) {
+         return part(steppedProfile({{{0, 10, 50}}}), Plug, size, -30, 10);
        }},
       {"chooser_shaft_smooth.jpg",
-       [] {
-         return part(steppedProfile({{{0, 100, 22}}}), Shaft, {100, 65}, -28, 14);
+       [](QSize size) {
+         return part(steppedProfile({{{0, 100, 22}}}), Shaft, size, -28, 14);
        }},
       {"chooser_shaft_shoulder_right.jpg",
-       [] {
-         return part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, {110, 93}, -28, 14);
+       [](QSize size) {
+         return part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, size, -28, 14);
        }},
       {"chooser_shaft_shoulder_left.jpg",
-       [] {
-         return part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, {110, 89}, 28, 14);
+       [](QSize size) {
+         return part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, size, 28, 14);
        }},
   };
   return r;
@@ -201,10 +201,10 @@ const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
 
 }  // namespace
 
-QImage perspectivePicture(std::string_view file) {
+QImage perspectivePicture(std::string_view file, QSize size) {
   const auto& r = recipes();
   const auto it = r.find(file);
-  return it == r.end() ? QImage() : it->second();
+  return it == r.end() ? QImage() : it->second(size);
 }
 
 }  // namespace obt::artwork

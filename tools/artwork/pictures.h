@@ -11,8 +11,9 @@ namespace obt::artwork {
 // A picture of Form1's drawing (Image1 to Image39), by file name; a null image if none.
 QImage sectionPicture(std::string_view file);
 
-// A picture in perspective (frames, analysis window, choosers), by file name; null if none.
-QImage perspectivePicture(std::string_view file);
+// A picture in perspective (frames, analysis window, choosers), by file name, at the size its
+// control shows; null if none.
+QImage perspectivePicture(std::string_view file, QSize size);
 
 // The window icons at 32 or 16 pixels, in the 16 standard colours; Form4's is transparent
 // around its bubble.

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "tools/artwork/design.h"
 #include "tools/artwork/pictures.h"
 #include "tools/artwork/section.h"
 
@@ -117,7 +118,7 @@ void draw(Section& s, Assembly a) {
 }
 
 QRect placeOf(std::string_view control, int leftTwips = -1) {
-  const Form1Picture& p = form1Picture(control);
+  const Form1Picture p = form1Picture(control);
   return {px(leftTwips < 0 ? p.leftTwips : leftTwips), p.top(), p.width, p.height};
 }
 
@@ -205,7 +206,7 @@ const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
        [] { return picture("Image33", Assembly::ShaftOutsideOnGasket); }},
       {"gasket_patch_shaft_filler.jpg",
        [] {
-         return scene(placeOf("Image34", kImage34LeftOnImage7), Assembly::ShaftOutsideOnGasket);
+         return scene(placeOf("Image34", image34LeftOnImage7()), Assembly::ShaftOutsideOnGasket);
        }},
       {"gasket_patch_shoulder_inside.jpg",
        [] { return picture("Image35", Assembly::ShaftInsideOnGasket); }},
