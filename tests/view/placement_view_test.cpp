@@ -32,10 +32,7 @@ class PlacementView : public ProgramFixture {
   // is nothing to compare; the model was probed already.
   void expectPicture(const QImage& grab, Ctl c, bool drawn, QRect part = {}) {
     const QPixmap pic = obt::DrawingCanvas::picture(obt::design(c).picture);
-    if (pic.isNull()) {
-      RecordProperty("pixel_probe", "skipped: no artwork");
-      return;
-    }
+    ASSERT_FALSE(pic.isNull()) << "no picture " << obt::design(c).picture;
     const obt::ControlState& s = model().ctl(c);
     const QPoint origin(px(s.left), px(s.top));
     if (part.isNull()) part = QRect(origin, pic.size());
