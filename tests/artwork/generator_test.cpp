@@ -30,11 +30,11 @@ QString* Generator::error_ = nullptr;
 
 TEST_F(Generator, ReproducesEveryCommittedAsset) {
   ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
-  for (const AssetFile& f : assetFiles()) {
-    const QString name = QString::fromUtf8(f.file.data(), static_cast<qsizetype>(f.file.size()));
+  for (const std::string& f : assetFileNames()) {
+    const QString name = QString::fromStdString(f);
     const QImage fresh =
         QImage(QDir(dir_->path()).filePath(name)).convertToFormat(QImage::Format_ARGB32);
-    const QImage committed = loadAsset(f.file).convertToFormat(QImage::Format_ARGB32);
+    const QImage committed = loadAsset(f).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(committed.isNull()) << name.toStdString() << " is not committed";
     ASSERT_EQ(fresh.size(), committed.size()) << name.toStdString();
     // JPEG coders may round differently from one build to another: allow a few levels.

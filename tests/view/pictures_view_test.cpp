@@ -1,4 +1,6 @@
 // Every picture the program shows, in every window, is there and has the design's pixel size.
+#include "main_window/pictures_view.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -66,6 +68,8 @@ void expectLabelPictures(QWidget* window, std::span<const DesignSize> sizes) {
       EXPECT_FALSE(label->pixmap().isNull()) << window->objectName().toStdString() << "." << name;
       EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), QSize(d.width, d.height))
           << window->objectName().toStdString() << "." << name;
+      // On a screen of ratio 1, the design's own picture, pixel for pixel.
+      EXPECT_EQ(label->pixmap().devicePixelRatio(), 1.0) << name;
     }
 }
 
@@ -76,7 +80,7 @@ TEST_F(PicturesView, EveryDrawingPictureHasItsDesignSize) {
     for (const char* name : d.controls) {
       const std::optional<Ctl> c = controlByName(name);
       ASSERT_TRUE(c) << name;
-      const QPixmap pic = DrawingCanvas::picture(design(*c).picture);
+      const QPixmap pic = assetPicture(design(*c).picture, 1);
       EXPECT_FALSE(pic.isNull()) << name;
       EXPECT_EQ(pic.deviceIndependentSize().toSize(), QSize(d.width, d.height)) << name;
     }

@@ -7,6 +7,7 @@
 
 #include "check/form4.h"
 #include "main_window/form1_design.h"
+#include "main_window/picture_files.h"
 #include "tools/artwork/jpeg_writer.h"
 #include "tools/artwork/pictures.h"
 
@@ -23,19 +24,30 @@ QString qstr(std::string_view s) {
 std::vector<Asset> renderAll() {
   std::vector<Asset> out;
   for (const AssetFile& f : assetFiles()) {
-    Asset a{f.file, {}, {}};
-    const int big = f.size.width(), small = big / 2;
-    if (f.file == kForm1Icon) {
-      a.image = form1Icon(big);
-      a.smallIcon = form1Icon(small);
-    } else if (f.file == kForm4Icon) {
-      a.image = form4Icon(big);
-      a.smallIcon = form4Icon(small);
-    } else {
-      a.image = sectionPicture(f.file);
-      if (a.image.isNull()) a.image = perspectivePicture(f.file, f.size);
+    for (int scale : {1, kHiDpiScale}) {
+      Asset a{scale == 1 ? std::string(f.file) : hiDpiFile(f.file), {}, {}};
+      const int big = f.size.width(), small = big / 2;
+      if (f.file == kForm1Icon) {
+        a.image = form1Icon(big, scale);
+        a.smallIcon = form1Icon(small, scale);
+      } else if (f.file == kForm4Icon) {
+        a.image = form4Icon(big, scale);
+        a.smallIcon = form4Icon(small, scale);
+      } else {
+        a.image = sectionPicture(f.file, scale);
+        if (a.image.isNull()) a.image = perspectivePicture(f.file, f.size, scale);
+      }
+      out.push_back(std::move(a));
     }
-    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+std::vector<std::string> assetFileNames() {
+  std::vector<std::string> out;
+  for (const AssetFile& f : assetFiles()) {
+    out.emplace_back(f.file);
+    out.push_back(hiDpiFile(f.file));
   }
   return out;
 }
@@ -50,9 +62,8 @@ QByteArray encode(const Asset& asset) {
 
 QByteArray resourceList() {
   QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/assets\">\n";
-  for (const AssetFile& f : assetFiles())
-    qrc += "    <file>" + QByteArray(f.file.data(), static_cast<qsizetype>(f.file.size())) +
-           "</file>\n";
+  for (const std::string& f : assetFileNames())
+    qrc += "    <file>" + QByteArray::fromStdString(f) + "</file>\n";
   qrc += "  </qresource>\n</RCC>\n";
   return qrc;
 }

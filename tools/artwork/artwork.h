@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,14 +16,17 @@
 namespace obt::artwork {
 
 struct Asset {
-  std::string_view file;
-  QImage image;      // the picture (greyscale where it is drawn so), or an icon's 32 x 32 image
-  QImage smallIcon;  // an icon's 16 x 16 image
+  std::string file;  // the design's file, or its "@2x" file for screens of twice the density
+  QImage image;      // the picture (greyscale where it is drawn so), or an icon's larger image
+  QImage smallIcon;  // an icon's image of half that size
   bool icon() const { return !smallIcon.isNull(); }
 };
 
-// Draws every asset of assetFiles(), in that order.
+// Draws every asset of assetFiles(), in that order, each at its pixel size and then at twice it.
 std::vector<Asset> renderAll();
+
+// The files of every asset, in the order renderAll() draws them.
+std::vector<std::string> assetFileNames();
 
 // The file's bytes: JPEG at kJpegQuality (greyscale for a greyscale picture), or a 16-colour
 // icon.

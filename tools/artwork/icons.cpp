@@ -107,7 +107,7 @@ void ruler(QPainter& p, QRect r, bool horizontal, int step, int shortTick, int l
 
 }  // namespace
 
-QImage form1Icon(int size) {
+QImage form1Icon(int size, int scale) {
   // Two yellow rulers crossing at right angles on silver, each with a dark shadow. The design's
   // numbers are those of the 32-pixel icon, scaled to the size and rounded.
   auto at = [size](double pixelsAt32) {
@@ -118,9 +118,10 @@ QImage form1Icon(int size) {
   const int step = at(3), s = at(2);  // graduations and shadow
   const int shortTick = at(2), longTick = at(4);
   const int line = at(1);
-  QImage img(size, size, QImage::Format_ARGB32);
+  QImage img(size * scale, size * scale, QImage::Format_ARGB32);
   img.fill(kIconSilver);
   QPainter p(&img);
+  p.scale(scale, scale);
   p.fillRect(QRect(0, hy + t, size, s), kIconGrey);
   ruler(p, QRect(0, hy, size, t), true, step, shortTick, longTick, line);
   p.fillRect(QRect(vx + t, 0, s, size), kIconGrey);
@@ -128,7 +129,7 @@ QImage form1Icon(int size) {
   return img;
 }
 
-QImage form4Icon(int size) {
+QImage form4Icon(int size, int scale) {
   // A white speech bubble with its tail down, a grey shadow and a blue letter i; transparent
   // around it.
   const double k = size / 32.0;
@@ -136,9 +137,10 @@ QImage form4Icon(int size) {
     return QRect(static_cast<int>(x * k), static_cast<int>(y * k), static_cast<int>(w * k),
                  static_cast<int>(h * k));
   };
-  QImage img(size, size, QImage::Format_ARGB32);
+  QImage img(size * scale, size * scale, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
+  p.scale(scale, scale);
   auto bubble = [&](QPoint offset, const QColor& fill, const QColor& line) {
     p.setPen(line);
     p.setBrush(fill);
