@@ -17,8 +17,8 @@ namespace obt {
 // decodes to one).
 QByteArray storePictures(std::span<const QImage> images);
 
-// The images of bytes in the stored form, each with its own pixels; none if the bytes are not in
-// that form.
-std::vector<QImage> readStoredPictures(QByteArrayView bytes);
+// The images of bytes in the stored form; none if the bytes are not in that form. The images
+// keep the bytes (shared, not copied) and read their pixels in place.
+std::vector<QImage> readStoredPictures(const QByteArray& bytes);
 
 }  // namespace obt
