@@ -13,7 +13,10 @@ int main(int argc, char* argv[]) {
   std::thread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   fontConfiguration.join();
+  // Desktops match the windows to the installed desktop entry by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(OBTURANCE_APP_ID));
   QApplication::setQuitOnLastWindowClosed(false);
+  obt::translateQtTexts();
   obt::applyLook();
   obt::ProgramView program;
   program.start();

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <ranges>
 
-#include "main_window/drawing_canvas_view.h"
 #include "main_window/look_view.h"
+#include "main_window/pictures_view.h"
 #include "main_window/taskbar_view.h"
 
 namespace obt {
@@ -44,7 +44,7 @@ Form4Window::Form4Window(const Form4& model, Run run)
       run_(std::move(run)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(qstr(kForm4Caption));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/") + qstr(kForm4Icon)));
+  setWindowIcon(assetIcon(kForm4Icon, devicePixelRatioF()));
   setAttribute(Qt::WA_DeleteOnClose);
   const QRect client = pxRect(kForm4Left, kForm4Top, kForm4Width, kForm4Height);
   setFixedSize(client.size());
@@ -59,7 +59,7 @@ Form4Window::Form4Window(const Form4& model, Run run)
     const int n = numberOf(c.name);
     QRect r = pxRect(c.left, c.top, c.width, c.height);
     if (!c.picture.empty()) {
-      l->setPixmap(DrawingCanvas::picture(c.picture));
+      l->setPixmap(assetPicture(c.picture, l->devicePixelRatioF()));
       l->setAccessibleName(qstr(n == 1 ? kAdviceQuadText : kAdviceLipText));
       l->setVisible(false);
       images_[static_cast<std::size_t>(n - 1)] = l;

@@ -83,7 +83,11 @@ std::string numberText(double value) {
     }
   } else {
     out = digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) {
+      // Appended piece by piece: GCC 12 sees a false overlap in "." + std::string at -O2.
+      out += '.';
+      out.append(digits, 1);
+    }
     const int mag = exponent < 0 ? -exponent : exponent;
     out += exponent < 0 ? "E-" : "E+";
     if (mag < 10) out += '0';

@@ -4,12 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <algorithm>
 #include <ranges>
 
 #include "main_window/drawing_accessible_view.h"
 #include "main_window/look_view.h"
+#include "main_window/pictures_view.h"
 
 namespace obt {
 
@@ -36,16 +36,6 @@ std::string_view DrawingCanvas::caption(Ctl c) const {
 
 QString DrawingCanvas::labelText(Ctl c) const {
   return qstr(caption(c));
-}
-
-QPixmap DrawingCanvas::picture(std::string_view file) {
-  const QString path = QStringLiteral(":/assets/") + qstr(file);
-  QPixmap pixmap;
-  if (!QPixmapCache::find(path, &pixmap)) {
-    pixmap.load(path);
-    QPixmapCache::insert(path, pixmap);
-  }
-  return pixmap;
 }
 
 namespace {
@@ -116,7 +106,7 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
   const QRect r = controlRect(c);
   switch (d.kind) {
     case CtlKind::Picture:
-      p.drawPixmap(r.topLeft(), picture(d.picture));
+      p.drawPixmap(r.topLeft(), assetPicture(d.picture, devicePixelRatioF()));
       break;
     case CtlKind::Label: {
       if (d.backColour != kTransparent) p.fillRect(r, toQColor(d.backColour));

@@ -18,9 +18,6 @@ class DrawingCanvas : public QWidget {
  public:
   DrawingCanvas(const Form1& model, Run run, QWidget* parent = nullptr);
 
-  // A picture of the assets, decoded once.
-  static QPixmap picture(std::string_view file);
-
   const Form1& model() const { return model_; }
   // A drawing control's rectangle on the canvas in pixels, and the text a drawing label shows.
   QRect controlRect(Ctl c) const;

@@ -13,6 +13,7 @@
 #include "main_window/drawing_canvas_view.h"
 #include "main_window/form1_design.h"
 #include "main_window/look_view.h"
+#include "main_window/pictures_view.h"
 #include "main_window/wrapping_button_view.h"
 
 namespace obt {
@@ -55,7 +56,7 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
       auto* box = new QLabel(parent);
       box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
       box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      box->setPixmap(DrawingCanvas::picture(w.picture));
+      box->setPixmap(assetPicture(w.picture, box->devicePixelRatioF()));
       box->setFocusPolicy(Qt::TabFocus);
       box->setAccessibleName(qstr(w.description));
       return box;
@@ -96,7 +97,7 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
 Form1Window::Form1Window(const Form1& model, Run run) : model_(model), run_(std::move(run)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromStdString(form1Caption()));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/") + qstr(kForm1Icon)));
+  setWindowIcon(assetIcon(kForm1Icon, devicePixelRatioF()));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 

@@ -3,10 +3,12 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTranslator>
 
 namespace obt {
 
@@ -107,6 +109,17 @@ void applyLook() {
   p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(109, 109, 109));
   QApplication::setPalette(p);
   QApplication::setFont(defaultDialogFont());
+}
+
+bool translateQtTexts() {
+  // The application owns the translator: Qt reads it until the end.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace obt

@@ -27,4 +27,9 @@ inline QString qstr(std::string_view s) {
 // The classic Windows style with the standard light palette, and the default font.
 void applyLook();
 
+// Qt's own texts (a field's context menu, standard buttons) in French, whatever the system's
+// locale, from Qt's installed translations. False when they are not installed: Qt's texts then
+// stay in English.
+bool translateQtTexts();
+
 }  // namespace obt

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "main_window/drawing_canvas_view.h"
 #include "main_window/look_view.h"
+#include "main_window/pictures_view.h"
 
 namespace obt {
 
@@ -32,7 +32,7 @@ ChooserWindow::ChooserWindow(const Chooser& model, Run run)
   for (const ChooserRow& row : d.rows) {
     auto* picture = new QLabel(this);
     picture->setObjectName(qstr(row.pictureName));
-    picture->setPixmap(DrawingCanvas::picture(row.picture));
+    picture->setPixmap(assetPicture(row.picture, picture->devicePixelRatioF()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setGeometry(
         pxRect(row.pictureLeft, row.pictureTop, row.pictureWidth, row.pictureHeight));

@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev qt6-translations-l10n
   libgtest-dev
   fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   libx11-dev libxdamage-dev libxtst-dev libxfixes-dev valgrind
   dbus python3-gi gir1.2-atspi-2.0 at-spi2-core
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -39,7 +39,7 @@ bool isBlue(QRgb c) {
 }
 
 QRect windowRect(const Placed& p) {
-  const Form1Picture& pic = form1Picture(p.control);
+  const Form1Picture pic = form1Picture(p.control);
   return {px(p.leftTwips < 0 ? pic.leftTwips : p.leftTwips), pic.top(), pic.width, pic.height};
 }
 

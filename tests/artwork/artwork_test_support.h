@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/artwork/design.h"
 #include "tools/artwork/geometry.h"
 
 namespace obt::artwork::test {

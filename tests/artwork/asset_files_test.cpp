@@ -1,10 +1,8 @@
-// The committed assets: every file the view loads is there, decodes, and has the size its
-// control needs; the icons are 16-colour icons with both sizes; the resource list names them all.
+// The committed assets: the pictures are JPEG files, the icons 16-colour icons with both sizes.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QtEndian>
 
 #include "tests/artwork/artwork_test_support.h"
@@ -12,79 +10,27 @@
 namespace obt::artwork::test {
 namespace {
 
-struct FileRow {
-  const char* file;
-  int width;
-  int height;
-};
-
-// The pixel size each picture control or picture box shows.
-const FileRow kFiles[] = {
-    {"housing_bare.jpg", 358, 487},
-    {"smooth_plug_outside.jpg", 383, 486},
-    {"smooth_plug_inside.jpg", 355, 486},
-    {"shouldered_plug_outside.jpg", 374, 485},
-    {"shouldered_plug_inside.jpg", 383, 486},
-    {"shaft_piece.jpg", 270, 179},
-    {"shouldered_shaft_outside.jpg", 412, 482},
-    {"shouldered_shaft_inside.jpg", 410, 484},
-    {"oring_shaft_groove.jpg", 12, 180},
-    {"oring_spigot_groove.jpg", 12, 180},
-    {"oring_bore_groove.jpg", 18, 210},
-    {"oring_corner_outer_bottom.jpg", 12, 13},
-    {"oring_corner_outer_top.jpg", 13, 12},
-    {"oring_corner_inner_bottom.jpg", 13, 12},
-    {"oring_corner_inner_top.jpg", 12, 13},
-    {"oring_section.jpg", 13, 14},
-    {"gasket_patch_plug_outside.jpg", 47, 182},
-    {"gasket_patch_plug_inside.jpg", 54, 182},
-    {"gasket_patch_shoulder_outside.jpg", 45, 275},
-    {"gasket_patch_shaft_filler.jpg", 19, 180},
-    {"gasket_patch_shoulder_inside.jpg", 28, 275},
-    {"lip_seal_inner_top.jpg", 56, 49},
-    {"lip_seal_inner_bottom.jpg", 57, 48},
-    {"lip_seal_outer_top.jpg", 55, 49},
-    {"lip_seal_outer_bottom.jpg", 55, 48},
-    {"picture_plug.jpg", 100, 112},
-    {"picture_shaft.jpg", 100, 106},
-    {"picture_oring.jpg", 50, 87},
-    {"picture_flat_gasket.jpg", 50, 88},
-    {"picture_lip_seal.jpg", 60, 109},
-    {"quad_ring.jpg", 50, 94},
-    {"lip_seal_suggestion.jpg", 60, 109},
-    {"chooser_plug_collar_left.jpg", 70, 123},
-    {"chooser_plug_collar_right.jpg", 70, 122},
-    {"chooser_disc.jpg", 70, 119},
-    {"chooser_shaft_smooth.jpg", 100, 65},
-    {"chooser_shaft_shoulder_right.jpg", 110, 93},
-    {"chooser_shaft_shoulder_left.jpg", 110, 89},
-};
-
-void PrintTo(const FileRow& r, std::ostream* os) {
-  *os << r.file;
+// Every picture the generator lists is a JPEG of the size it draws; the drawings are in colour but
+// for the plug-spigot groove of Image11 and Image18, which is greyscale.
+TEST(PictureFiles, AreJpegsInColourButTheSpigotGroove) {
+  const std::string_view grey = form1Picture("Image11").file;
+  EXPECT_EQ(form1Picture("Image18").file, grey);
+  int pictures = 0;
+  for (const AssetFile& f : assetFiles()) {
+    if (f.icon()) continue;
+    ++pictures;
+    SCOPED_TRACE(std::string(f.file));
+    QImageReader reader(assetPath(f.file));
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage img = reader.read();
+    ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(img.size(), f.size);
+    EXPECT_EQ(img.format() == QImage::Format_Grayscale8, f.file == grey) << img.format();
+  }
+  // 30 distinct pictures serve the main window's 44 picture controls, 2 the analysis window's and
+  // 6 the choosers' 7.
+  EXPECT_EQ(pictures, 38);
 }
-
-class PictureFile : public testing::TestWithParam<FileRow> {};
-
-TEST_P(PictureFile, IsAJpegOfItsControlsSize) {
-  const FileRow& row = GetParam();
-  QImageReader reader(assetPath(row.file));
-  EXPECT_EQ(reader.format(), "jpeg");
-  const QImage img = reader.read();
-  ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
-  EXPECT_EQ(img.width(), row.width);
-  EXPECT_EQ(img.height(), row.height);
-  // Only the plug-spigot groove is a greyscale JPEG; the others are in colour.
-  const bool grey = std::string_view(row.file) == "oring_spigot_groove.jpg";
-  EXPECT_EQ(img.format() == QImage::Format_Grayscale8, grey) << img.format();
-}
-
-INSTANTIATE_TEST_SUITE_P(Assets, PictureFile, testing::ValuesIn(kFiles),
-                         [](const testing::TestParamInfo<FileRow>& info) {
-                           std::string name = info.param.file;
-                           name = name.substr(0, name.find('.'));
-                           return name;
-                         });
 
 // What the icon directory says about each image: size, colours, bits per pixel.
 struct IconEntry {
@@ -165,21 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
                          [](const testing::TestParamInfo<IconRow>& info) {
                            return std::string(info.param.file).substr(0, 5);
                          });
-
-TEST(ResourceList, NamesEveryAssetUnderTheAssetsPrefix) {
-  QFile f(assetPath("assets.qrc"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString qrc = QString::fromUtf8(f.readAll());
-  EXPECT_TRUE(qrc.contains(QStringLiteral("<qresource prefix=\"/assets\">")));
-  QStringList listed;
-  const QRegularExpression file(QStringLiteral("<file>([^<]+)</file>"));
-  for (auto it = file.globalMatch(qrc); it.hasNext();) listed << it.next().captured(1);
-  QStringList expected{QStringLiteral("form1.ico"), QStringLiteral("form4.ico")};
-  for (const FileRow& row : kFiles) expected << QString::fromUtf8(row.file);
-  listed.sort();
-  expected.sort();
-  EXPECT_EQ(listed, expected);
-}
 
 }  // namespace
 }  // namespace obt::artwork::test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -29,11 +30,11 @@ QString* Generator::error_ = nullptr;
 
 TEST_F(Generator, ReproducesEveryCommittedAsset) {
   ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
-  for (const AssetFile& f : kAssetFiles) {
-    const QString name = QString::fromUtf8(f.file.data(), static_cast<qsizetype>(f.file.size()));
+  for (const std::string& f : assetFileNames()) {
+    const QString name = QString::fromStdString(f);
     const QImage fresh =
         QImage(QDir(dir_->path()).filePath(name)).convertToFormat(QImage::Format_ARGB32);
-    const QImage committed = loadAsset(f.file).convertToFormat(QImage::Format_ARGB32);
+    const QImage committed = loadAsset(f).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(committed.isNull()) << name.toStdString() << " is not committed";
     ASSERT_EQ(fresh.size(), committed.size()) << name.toStdString();
     // JPEG coders may round differently from one build to another: allow a few levels.
@@ -51,6 +52,51 @@ TEST_F(Generator, ReproducesEveryCommittedAsset) {
     EXPECT_LE(worst, 12) << name.toStdString() << " differs from what the generator draws";
     EXPECT_LE(static_cast<double>(sum) / (fresh.width() * fresh.height()), 1.0)
         << name.toStdString();
+  }
+}
+
+// The theme icons are lossless: the committed ones are exactly what the generator draws, and no
+// other icon lies in the committed theme.
+TEST_F(Generator, ReproducesTheCommittedThemeIconsExactly) {
+  ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
+  QStringList drawn;
+  for (const ThemeIcon& icon : themeIcons()) {
+    drawn << icon.path;
+    const QImage committed(QDir(QStringLiteral(OBTURANCE_ASSETS_DIR)).filePath(icon.path));
+    ASSERT_FALSE(committed.isNull()) << icon.path.toStdString() << " is not committed";
+    EXPECT_EQ(committed.convertToFormat(QImage::Format_ARGB32),
+              icon.image.convertToFormat(QImage::Format_ARGB32))
+        << icon.path.toStdString();
+  }
+  QStringList committed;
+  QDirIterator it(QStringLiteral(OBTURANCE_ASSETS_DIR "/hicolor"), QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext())
+    committed << QDir(QStringLiteral(OBTURANCE_ASSETS_DIR)).relativeFilePath(it.next());
+  drawn.sort();
+  committed.sort();
+  EXPECT_EQ(committed, drawn);
+}
+
+// The program's icon at every theme size: the window icon's rulers, scaled, on its silver ground
+// with no transparent pixel.
+TEST(ThemeIcons, ShowTheWindowIconsRulersAtEverySize) {
+  const std::vector<ThemeIcon> icons = themeIcons();
+  ASSERT_EQ(icons.size(), 8u);
+  for (const ThemeIcon& icon : icons) {
+    const QImage img = icon.image.convertToFormat(QImage::Format_ARGB32);
+    const int n = img.width();
+    EXPECT_EQ(img.height(), n);
+    EXPECT_TRUE(icon.path.startsWith(QStringLiteral("hicolor/%1x%1/apps/").arg(n)));
+    int yellow = 0, transparent = 0;
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        yellow += distance(img.pixel(x, y), {255, 255, 0}) == 0;
+        transparent += qAlpha(img.pixel(x, y)) < 255;
+      }
+    EXPECT_EQ(transparent, 0) << n;
+    EXPECT_GT(yellow, n * n / 8) << n;
+    EXPECT_EQ(distance(img.pixel(n - 1, n - 1), {192, 192, 192}), 0) << n;  // the ground
   }
 }
 

@@ -85,7 +85,7 @@ const Pair kPairs[] = {
      {{Side::Right, true, 0.95}, {Side::Top, true, 0.95}}},
     {"Image34OnImage7",
      {{"Image1"}, {"Image7"}},
-     {"Image34", kImage34LeftOnImage7},
+     {"Image34", image34LeftOnImage7()},
      {{Side::Left, true, 0.95}, {Side::Top, true}, {Side::Bottom, true}}},
     {"Image35OnImage8",
      {{"Image1"}, {"Image8"}},
@@ -93,7 +93,7 @@ const Pair kPairs[] = {
      {{Side::Left, true, 0.95}, {Side::Top, true, 0.95}}},
     {"Image34OnImage8",
      {{"Image1"}, {"Image8"}},
-     {"Image34", kImage34LeftOnImage8},
+     {"Image34", image34LeftOnImage8()},
      {{Side::Right, true, 0.95}, {Side::Top, true}, {Side::Bottom, true}}},
     // Its bottom row is the shaft's edge all along, across the shoulder's face too.
     {"Image36OnImage8",
@@ -192,6 +192,89 @@ TEST(OverlayOnDrawing, BoreOutlinesReachTheBoreGroovesEdges) {
     crossings += isBlack(drawing.pixel(e.outside)) && isBlack(drawing.pixel(e.further));
   EXPECT_EQ(crossings, 2);  // the bore's upper and lower outlines
 }
+
+// Image19 to Image30 show one picture, drawn apart from any drawing: nothing but their places in
+// the design table puts them on the housing. Each pair is one O-ring cut by the section at the top
+// and at the bottom, pressed against one line of the housing the generator draws: the bore's
+// edge, or the housing's inner or outer face.
+enum class Line { BoreTop, BoreBottom, InnerFace, OuterFace };
+
+struct RingSection {
+  const char* control;
+  const char* otherSection;  // the same ring's section on the other side of the bore
+  Line line;
+  int gap;  // pixels between the ring and the line: 0 when it lies on it
+};
+
+const RingSection kRingSections[] = {
+    {"Image19", "Image20", Line::BoreBottom, 0},
+    {"Image20", "Image19", Line::BoreTop, 1},
+    {"Image21", "Image22", Line::BoreBottom, 0},
+    {"Image22", "Image21", Line::BoreTop, 1},
+    {"Image23", "Image24", Line::InnerFace, 0},
+    {"Image24", "Image23", Line::InnerFace, 0},
+    {"Image25", "Image26", Line::OuterFace, 0},
+    {"Image26", "Image25", Line::OuterFace, 0},
+    // The collar-face rings sit in a groove of the part, one pixel short of the housing's face.
+    {"Image27", "Image28", Line::InnerFace, 2},
+    {"Image28", "Image27", Line::InnerFace, 2},
+    {"Image29", "Image30", Line::OuterFace, 0},
+    {"Image30", "Image29", Line::OuterFace, 0},
+};
+
+void PrintTo(const RingSection& r, std::ostream* os) {
+  *os << r.control;
+}
+
+// The ring in its picture laid at the control's design place, in window pixels: every pixel that
+// is not the wall's lavender around it.
+QRect ringOnWindow(std::string_view control) {
+  const QImage img = loadAsset(form1Picture(control).file).convertToFormat(QImage::Format_RGB32);
+  QRect ring;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (distance(img.pixel(x, y), kWallLavender) > 40) ring |= QRect(x, y, 1, 1);
+  return ring.translated(windowRect({control}).topLeft());
+}
+
+class RingSectionOnTheHousing : public testing::TestWithParam<RingSection> {};
+
+TEST_P(RingSectionOnTheHousing, PressesAgainstItsLineOppositeItsOtherSection) {
+  const RingSection& r = GetParam();
+  const QRect ring = ringOnWindow(r.control), other = ringOnWindow(r.otherSection);
+  ASSERT_FALSE(ring.isEmpty());
+  // From the ring's nearest pixel to the line, counted towards the line: negative when the ring
+  // crosses it. The bore-circle rings are offered on the shafts' drawings, whose bore is the
+  // housing's own; the face rings do not depend on the bore's rows.
+  using namespace housing;
+  int gap = 0;
+  switch (r.line) {
+    case Line::BoreTop:
+      gap = kBoreTopY - ring.bottom();
+      break;
+    case Line::BoreBottom:
+      gap = ring.top() - kBoreBottomY;
+      break;
+    case Line::InnerFace:
+      gap = ring.left() >= kInnerFaceX ? ring.left() - kInnerFaceX : kInnerFaceX - ring.right();
+      break;
+    case Line::OuterFace:
+      gap = ring.right() <= kOuterFaceX ? kOuterFaceX - ring.right() : ring.left() - kOuterFaceX;
+      break;
+  }
+  EXPECT_EQ(gap, r.gap) << r.control << "'s ring lies at " << ring.x() << "," << ring.y() << " "
+                        << ring.width() << "x" << ring.height();
+  // One ring: both sections in the same columns, mirror images about the bore's axis (to a
+  // pixel: one picture serves the upper and the lower section).
+  EXPECT_EQ(ring.left(), other.left()) << r.control << " and " << r.otherSection;
+  EXPECT_LE(std::abs(ring.top() + other.bottom() - kMirrorSum), 1)
+      << r.control << " and " << r.otherSection << " are not mirror images about the bore's axis";
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, RingSectionOnTheHousing, testing::ValuesIn(kRingSections),
+                         [](const testing::TestParamInfo<RingSection>& info) {
+                           return std::string(info.param.control);
+                         });
 
 }  // namespace
 }  // namespace obt::artwork::test

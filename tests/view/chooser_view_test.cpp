@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "main_window/pictures_view.h"
 #include "part_choice/chooser_window.h"
 #include "view_fixture.h"
 
@@ -41,7 +42,7 @@ void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
     ASSERT_NE(picture, nullptr) << row.pictureName;
     EXPECT_EQ(picture->geometry(),
               pxRect(row.pictureLeft, row.pictureTop, row.pictureWidth, row.pictureHeight));
-    const QPixmap& artwork = DrawingCanvas::picture(row.picture);
+    const QPixmap artwork = assetPicture(row.picture, 1);
     if (!artwork.isNull()) {
       EXPECT_EQ(picture->pixmap().size(), artwork.size()) << row.picture;
     }
@@ -79,7 +80,7 @@ TEST_F(ChooserView, ChooserButtonPutsThePartOnTheDrawing) {
   EXPECT_TRUE(shafts->isVisible());
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(window().field(n)->isEnabled()) << "Text" << n;
 
-  if (DrawingCanvas::picture(design(Ctl::Image6).picture).isNull())
+  if (assetPicture(design(Ctl::Image6).picture, 1).isNull())
     GTEST_SKIP() << "no artwork for the shaft piece: pixel probe not run";
   const QColor after = pixelAtTwips(grabCanvas(), kProbeX, kProbeY);
   EXPECT_EQ(before, QColor(Qt::white));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "main_window/pictures_view.h"
 #include "view_fixture.h"
 
 using obt::Ctl;
@@ -31,11 +32,8 @@ class PlacementView : public ProgramFixture {
   // rectangle or over a part of it (canvas pixels). Without the artwork built into this run there
   // is nothing to compare; the model was probed already.
   void expectPicture(const QImage& grab, Ctl c, bool drawn, QRect part = {}) {
-    const QPixmap pic = obt::DrawingCanvas::picture(obt::design(c).picture);
-    if (pic.isNull()) {
-      RecordProperty("pixel_probe", "skipped: no artwork");
-      return;
-    }
+    const QPixmap pic = obt::assetPicture(obt::design(c).picture, 1);
+    ASSERT_FALSE(pic.isNull()) << "no picture " << obt::design(c).picture;
     const obt::ControlState& s = model().ctl(c);
     const QPoint origin(px(s.left), px(s.top));
     if (part.isNull()) part = QRect(origin, pic.size());

@@ -1,4 +1,4 @@
-// View tests run on Qt's offscreen platform with the program's look.
+// View tests run on Qt's offscreen platform with the program's look and Qt's French texts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  obt::translateQtTexts();
   obt::applyLook();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

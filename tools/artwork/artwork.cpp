@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
+#include "check/form4.h"
+#include "main_window/form1_design.h"
+#include "main_window/picture_files.h"
 #include "tools/artwork/jpeg_writer.h"
 #include "tools/artwork/pictures.h"
 
@@ -19,38 +23,57 @@ QString qstr(std::string_view s) {
 
 std::vector<Asset> renderAll() {
   std::vector<Asset> out;
-  for (const AssetFile& f : kAssetFiles) {
-    Asset a{f.file, f.kind, {}, {}};
-    if (f.file == "form1.ico") {
-      a.image = form1Icon(32);
-      a.smallIcon = form1Icon(16);
-    } else if (f.file == "form4.ico") {
-      a.image = form4Icon(32);
-      a.smallIcon = form4Icon(16);
-    } else {
-      a.image = sectionPicture(f.file);
-      if (a.image.isNull()) a.image = perspectivePicture(f.file);
+  for (const AssetFile& f : assetFiles()) {
+    for (int scale : {1, kHiDpiScale}) {
+      Asset a{scale == 1 ? std::string(f.file) : hiDpiFile(f.file), {}, {}};
+      const int big = f.size.width(), small = big / 2;
+      if (f.file == kForm1Icon) {
+        a.image = form1Icon(big, scale);
+        a.smallIcon = form1Icon(small, scale);
+      } else if (f.file == kForm4Icon) {
+        a.image = form4Icon(big, scale);
+        a.smallIcon = form4Icon(small, scale);
+      } else {
+        a.image = sectionPicture(f.file, scale);
+        if (a.image.isNull()) a.image = perspectivePicture(f.file, f.size, scale);
+      }
+      out.push_back(std::move(a));
     }
-    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+std::vector<std::string> assetFileNames() {
+  std::vector<std::string> out;
+  for (const AssetFile& f : assetFiles()) {
+    out.emplace_back(f.file);
+    out.push_back(hiDpiFile(f.file));
   }
   return out;
 }
 
 QByteArray encode(const Asset& asset) {
-  if (asset.kind == AssetKind::Icon) {
+  if (asset.icon()) {
     const std::array images{asset.image, asset.smallIcon};
     return encodeIcon(images);
   }
-  return encodeJpeg(asset.image, kJpegQuality, asset.kind == AssetKind::GreyJpeg);
+  return encodeJpeg(asset.image, kJpegQuality, asset.image.format() == QImage::Format_Grayscale8);
 }
 
 QByteArray resourceList() {
   QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/assets\">\n";
-  for (const AssetFile& f : kAssetFiles)
-    qrc += "    <file>" + QByteArray(f.file.data(), static_cast<qsizetype>(f.file.size())) +
-           "</file>\n";
+  for (const std::string& f : assetFileNames())
+    qrc += "    <file>" + QByteArray::fromStdString(f) + "</file>\n";
   qrc += "  </qresource>\n</RCC>\n";
   return qrc;
+}
+
+std::vector<ThemeIcon> themeIcons() {
+  std::vector<ThemeIcon> out;
+  for (int n : kThemeIconSizes)
+    out.push_back(
+        {QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(OBTURANCE_APP_ID), form1Icon(n)});
+  return out;
 }
 
 QString writeAll(const QString& dir) {
@@ -64,16 +87,22 @@ QString writeAll(const QString& dir) {
   };
   for (const Asset& a : renderAll())
     if (QString error = write(qstr(a.file), encode(a)); !error.isEmpty()) return error;
+  for (const ThemeIcon& icon : themeIcons()) {
+    const QString path = QDir(dir).filePath(icon.path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG"))
+      return QStringLiteral("cannot write %1").arg(path);
+  }
   return write(QStringLiteral("assets.qrc"), resourceList());
 }
 
 QImage composite(const QString& dir, std::span<const Layer> layers) {
-  QImage out(kDrawingArea.size(), QImage::Format_RGB32);
+  const QRect area = drawingArea();
+  QImage out(area.size(), QImage::Format_RGB32);
   out.fill(Qt::white);
   QPainter p(&out);
-  p.translate(-kDrawingArea.topLeft());
+  p.translate(-area.topLeft());
   for (const Layer& l : layers) {
-    const Form1Picture& pic = form1Picture(l.control);
+    const Form1Picture pic = form1Picture(l.control);
     const QImage img(QDir(dir).filePath(qstr(pic.file)));
     p.drawImage(px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(), img);
   }

@@ -1,10 +1,14 @@
 #pragma once
 // The one geometry every picture is drawn from. Positions are window pixels of Form1's client
 // area (design twips / 15), so a drawing and the overlays that lie on it share their numbers:
-// an overlay is the same scene as its drawing, with the seal added, cut to the overlay's place.
+// an overlay is the same scene as its drawing, with the seal added, cut to the overlay's place
+// (design.h, from the program's design table). The artwork tests check that every overlay, at
+// its place in that table, lies on this geometry.
 #include <array>
 #include <span>
 #include <string_view>
+
+#include "main_window/twips.h"
 
 namespace obt::artwork {
 
@@ -14,12 +18,6 @@ struct Rgb {
   int b;
   friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
-
-inline constexpr int kTwipsPerPixel = 15;
-// Twips to the nearest pixel, the way the view places pictures.
-constexpr int px(int twips) {
-  return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Colours.
@@ -171,124 +169,6 @@ inline constexpr std::array kLipSealOutline{
 inline constexpr SealPoint kLipSealSpringCentre{10.5, 36.5};
 inline constexpr double kLipSealSpringRadius = 4.5;
 }  // namespace seals
-
-// ---------------------------------------------------------------------------------------------
-// The picture controls of Form1's drawing: design place in twips and picture size in pixels.
-struct Form1Picture {
-  std::string_view control;
-  std::string_view file;
-  int leftTwips;
-  int topTwips;
-  int width;
-  int height;
-  constexpr int left() const { return px(leftTwips); }
-  constexpr int top() const { return px(topTwips); }
-};
-
-inline constexpr std::array kForm1Pictures{
-    Form1Picture{"Image1", "housing_bare.jpg", 3720, 2760, 358, 487},
-    Form1Picture{"Image2", "smooth_plug_outside.jpg", 3720, 2760, 383, 486},
-    Form1Picture{"Image3", "smooth_plug_inside.jpg", 3720, 2760, 355, 486},
-    Form1Picture{"Image4", "shouldered_plug_outside.jpg", 3720, 2760, 374, 485},
-    Form1Picture{"Image5", "shouldered_plug_inside.jpg", 3720, 2760, 383, 486},
-    Form1Picture{"Image6", "shaft_piece.jpg", 5520, 5080, 270, 179},
-    Form1Picture{"Image7", "shouldered_shaft_outside.jpg", 3720, 2790, 412, 482},
-    Form1Picture{"Image8", "shouldered_shaft_inside.jpg", 3720, 2790, 410, 484},
-    Form1Picture{"Image9", "oring_shaft_groove.jpg", 8160, 5040, 12, 180},
-    Form1Picture{"Image10", "oring_shaft_groove.jpg", 7080, 5040, 12, 180},
-    Form1Picture{"Image11", "oring_spigot_groove.jpg", 7080, 5040, 12, 180},
-    Form1Picture{"Image12", "oring_bore_groove.jpg", 8040, 4840, 18, 210},
-    Form1Picture{"Image13", "oring_bore_groove.jpg", 7080, 4840, 18, 210},
-    Form1Picture{"Image14", "oring_corner_outer_bottom.jpg", 8230, 7760, 12, 13},
-    Form1Picture{"Image15", "oring_corner_outer_top.jpg", 8220, 4860, 13, 12},
-    Form1Picture{"Image16", "oring_corner_inner_bottom.jpg", 7030, 7760, 13, 12},
-    Form1Picture{"Image17", "oring_corner_inner_top.jpg", 7030, 4860, 12, 13},
-    Form1Picture{"Image18", "oring_spigot_groove.jpg", 8160, 5040, 12, 180},
-    Form1Picture{"Image19", "oring_section.jpg", 7200, 7755, 13, 14},
-    Form1Picture{"Image20", "oring_section.jpg", 7200, 4850, 13, 14},
-    Form1Picture{"Image21", "oring_section.jpg", 8040, 7750, 13, 14},
-    Form1Picture{"Image22", "oring_section.jpg", 8040, 4850, 13, 14},
-    Form1Picture{"Image23", "oring_section.jpg", 7030, 4560, 13, 14},
-    Form1Picture{"Image24", "oring_section.jpg", 7030, 8040, 13, 14},
-    Form1Picture{"Image25", "oring_section.jpg", 8230, 4560, 13, 14},
-    Form1Picture{"Image26", "oring_section.jpg", 8230, 8040, 13, 14},
-    Form1Picture{"Image27", "oring_section.jpg", 6840, 4560, 13, 14},
-    Form1Picture{"Image28", "oring_section.jpg", 6840, 8040, 13, 14},
-    Form1Picture{"Image29", "oring_section.jpg", 8400, 4560, 13, 14},
-    Form1Picture{"Image30", "oring_section.jpg", 8400, 8040, 13, 14},
-    Form1Picture{"Image31", "gasket_patch_plug_outside.jpg", 7830, 5040, 47, 182},
-    Form1Picture{"Image32", "gasket_patch_plug_inside.jpg", 6920, 5040, 54, 182},
-    Form1Picture{"Image33", "gasket_patch_shoulder_outside.jpg", 8520, 4350, 45, 275},
-    Form1Picture{"Image34", "gasket_patch_shaft_filler.jpg", 3960, 5070, 19, 180},
-    Form1Picture{"Image35", "gasket_patch_shoulder_inside.jpg", 6480, 4350, 28, 275},
-    Form1Picture{"Image36", "lip_seal_inner_top.jpg", 7030, 4360, 56, 49},
-    Form1Picture{"Image37", "lip_seal_inner_bottom.jpg", 7030, 7760, 57, 48},
-    Form1Picture{"Image38", "lip_seal_outer_top.jpg", 7590, 4360, 55, 49},
-    Form1Picture{"Image39", "lip_seal_outer_bottom.jpg", 7590, 7750, 55, 48},
-};
-
-constexpr const Form1Picture& form1Picture(std::string_view control) {
-  for (const Form1Picture& p : kForm1Pictures)
-    if (p.control == control) return p;
-  return kForm1Pictures.front();
-}
-
-// Image34 is moved against the shoulder the gasket pushed: its left in twips on each drawing.
-inline constexpr int kImage34LeftOnImage7 = 8520 - 285;  // Image33.Left - Image34.Width
-inline constexpr int kImage34LeftOnImage8 = 6480 + 420;  // Image35.Left + Image35.Width
-
-// ---------------------------------------------------------------------------------------------
-// Every asset file and its pixel size.
-enum class AssetKind { Jpeg, GreyJpeg, Icon };
-struct AssetFile {
-  std::string_view file;
-  int width;
-  int height;
-  AssetKind kind = AssetKind::Jpeg;
-};
-
-inline constexpr std::array kAssetFiles{
-    AssetFile{"housing_bare.jpg", 358, 487},
-    AssetFile{"smooth_plug_outside.jpg", 383, 486},
-    AssetFile{"smooth_plug_inside.jpg", 355, 486},
-    AssetFile{"shouldered_plug_outside.jpg", 374, 485},
-    AssetFile{"shouldered_plug_inside.jpg", 383, 486},
-    AssetFile{"shaft_piece.jpg", 270, 179},
-    AssetFile{"shouldered_shaft_outside.jpg", 412, 482},
-    AssetFile{"shouldered_shaft_inside.jpg", 410, 484},
-    AssetFile{"oring_shaft_groove.jpg", 12, 180},
-    AssetFile{"oring_spigot_groove.jpg", 12, 180, AssetKind::GreyJpeg},
-    AssetFile{"oring_bore_groove.jpg", 18, 210},
-    AssetFile{"oring_corner_outer_bottom.jpg", 12, 13},
-    AssetFile{"oring_corner_outer_top.jpg", 13, 12},
-    AssetFile{"oring_corner_inner_bottom.jpg", 13, 12},
-    AssetFile{"oring_corner_inner_top.jpg", 12, 13},
-    AssetFile{"oring_section.jpg", 13, 14},
-    AssetFile{"gasket_patch_plug_outside.jpg", 47, 182},
-    AssetFile{"gasket_patch_plug_inside.jpg", 54, 182},
-    AssetFile{"gasket_patch_shoulder_outside.jpg", 45, 275},
-    AssetFile{"gasket_patch_shaft_filler.jpg", 19, 180},
-    AssetFile{"gasket_patch_shoulder_inside.jpg", 28, 275},
-    AssetFile{"lip_seal_inner_top.jpg", 56, 49},
-    AssetFile{"lip_seal_inner_bottom.jpg", 57, 48},
-    AssetFile{"lip_seal_outer_top.jpg", 55, 49},
-    AssetFile{"lip_seal_outer_bottom.jpg", 55, 48},
-    AssetFile{"picture_plug.jpg", 100, 112},
-    AssetFile{"picture_shaft.jpg", 100, 106},
-    AssetFile{"picture_oring.jpg", 50, 87},
-    AssetFile{"picture_flat_gasket.jpg", 50, 88},
-    AssetFile{"picture_lip_seal.jpg", 60, 109},
-    AssetFile{"form1.ico", 32, 32, AssetKind::Icon},
-    AssetFile{"quad_ring.jpg", 50, 94},
-    AssetFile{"lip_seal_suggestion.jpg", 60, 109},
-    AssetFile{"form4.ico", 32, 32, AssetKind::Icon},
-    AssetFile{"chooser_plug_collar_left.jpg", 70, 123},
-    AssetFile{"chooser_plug_collar_right.jpg", 70, 122},
-    AssetFile{"chooser_disc.jpg", 70, 119},
-    AssetFile{"chooser_shaft_smooth.jpg", 100, 65},
-    AssetFile{"chooser_shaft_shoulder_right.jpg", 110, 93},
-    AssetFile{"chooser_shaft_shoulder_left.jpg", 110, 89},
-};
 
 inline constexpr int kJpegQuality = 95;
 

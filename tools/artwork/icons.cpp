@@ -3,7 +3,9 @@
 // icons.
 #include <QPainter>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "tools/artwork/pictures.h"
 
@@ -86,40 +88,48 @@ QByteArray iconBitmap(const QImage& image) {
   return out;
 }
 
-// A ruler with black graduations along one long side, outlined in black.
-void ruler(QPainter& p, QRect r, bool horizontal, int step, int shortTick, int longTick) {
+// A ruler with black graduations along one long side, outlined in black; lines `line` wide.
+void ruler(QPainter& p, QRect r, bool horizontal, int step, int shortTick, int longTick, int line) {
   p.fillRect(r, kIconYellow);
-  p.setPen(kIconBlack);
-  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.fillRect(QRect(r.left(), r.top(), r.width(), line), kIconBlack);
+  p.fillRect(QRect(r.left(), r.bottom() - line + 1, r.width(), line), kIconBlack);
+  p.fillRect(QRect(r.left(), r.top(), line, r.height()), kIconBlack);
+  p.fillRect(QRect(r.right() - line + 1, r.top(), line, r.height()), kIconBlack);
   const int length = horizontal ? r.width() : r.height();
-  for (int i = step, n = 1; i < length - 1; i += step, ++n) {
+  for (int i = step, n = 1; i < length - line; i += step, ++n) {
     const int tick = n % 2 == 0 ? longTick : shortTick;
     if (horizontal)
-      p.drawLine(r.left() + i, r.top() + 1, r.left() + i, r.top() + tick);
+      p.fillRect(QRect(r.left() + i, r.top() + line, line, tick), kIconBlack);
     else
-      p.drawLine(r.left() + 1, r.top() + i, r.left() + tick, r.top() + i);
+      p.fillRect(QRect(r.left() + line, r.top() + i, tick, line), kIconBlack);
   }
 }
 
 }  // namespace
 
-QImage form1Icon(int size) {
-  // Two yellow rulers crossing at right angles on silver, each with a dark shadow.
-  const bool big = size >= 32;
-  const int t = big ? 9 : 5;                      // ruler width
-  const int hy = big ? 6 : 3, vx = big ? 8 : 4;   // their places
-  const int step = big ? 3 : 2, s = big ? 2 : 1;  // graduations and shadow
-  QImage img(size, size, QImage::Format_ARGB32);
+QImage form1Icon(int size, int scale) {
+  // Two yellow rulers crossing at right angles on silver, each with a dark shadow. The design's
+  // numbers are those of the 32-pixel icon, scaled to the size and rounded.
+  auto at = [size](double pixelsAt32) {
+    return std::max(1, static_cast<int>(std::lround(pixelsAt32 * size / 32.0)));
+  };
+  const int t = at(9);                // ruler width
+  const int hy = at(6), vx = at(8);   // their places
+  const int step = at(3), s = at(2);  // graduations and shadow
+  const int shortTick = at(2), longTick = at(4);
+  const int line = at(1);
+  QImage img(size * scale, size * scale, QImage::Format_ARGB32);
   img.fill(kIconSilver);
   QPainter p(&img);
+  p.scale(scale, scale);
   p.fillRect(QRect(0, hy + t, size, s), kIconGrey);
-  ruler(p, QRect(0, hy, size, t), true, step, big ? 2 : 1, big ? 4 : 2);
+  ruler(p, QRect(0, hy, size, t), true, step, shortTick, longTick, line);
   p.fillRect(QRect(vx + t, 0, s, size), kIconGrey);
-  ruler(p, QRect(vx, 0, t, size), false, step, big ? 2 : 1, big ? 4 : 2);
+  ruler(p, QRect(vx, 0, t, size), false, step, shortTick, longTick, line);
   return img;
 }
 
-QImage form4Icon(int size) {
+QImage form4Icon(int size, int scale) {
   // A white speech bubble with its tail down, a grey shadow and a blue letter i; transparent
   // around it.
   const double k = size / 32.0;
@@ -127,9 +137,10 @@ QImage form4Icon(int size) {
     return QRect(static_cast<int>(x * k), static_cast<int>(y * k), static_cast<int>(w * k),
                  static_cast<int>(h * k));
   };
-  QImage img(size, size, QImage::Format_ARGB32);
+  QImage img(size * scale, size * scale, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
+  p.scale(scale, scale);
   auto bubble = [&](QPoint offset, const QColor& fill, const QColor& line) {
     p.setPen(line);
     p.setBrush(fill);

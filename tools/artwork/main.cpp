@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "placement/zones.h"
 #include "tools/artwork/artwork.h"
 
 namespace {
@@ -17,13 +18,13 @@ using obt::artwork::Layer;
 
 struct Preview {
   const char* name;
-  std::vector<Layer> layers;       // back to front
-  std::vector<QRect> strips = {};  // the flat gasket's strips, in twips, laid under the last layer
+  std::vector<Layer> layers;  // back to front
+  bool gasket = false;        // the flat gasket's strips of the drawing laid under its patches
 };
 
 std::vector<Preview> previews() {
-  using obt::artwork::kImage34LeftOnImage7;
-  using obt::artwork::kImage34LeftOnImage8;
+  using obt::artwork::image34LeftOnImage7;
+  using obt::artwork::image34LeftOnImage8;
   return {
       {"drawing_with_seals", {{"Image1"}, {"Image7"}, {"Image9"}, {"Image37"}, {"Image36"}}},
       {"bare_bore_grooves", {{"Image1"}, {"Image12"}, {"Image13"}}},
@@ -42,13 +43,9 @@ std::vector<Preview> previews() {
        {{"Image1"}, {"Image3"}, {"Image13"}, {"Image23"}, {"Image24"}, {"Image28"}, {"Image27"}}},
       {"plug_outside",
        {{"Image1"}, {"Image4"}, {"Image13"}, {"Image14"}, {"Image15"}, {"Image18"}}},
-      {"plug_outside_gasket",
-       {{"Image1"}, {"Image4"}, {"Image31"}},
-       {{8400, 4150, 135, 900}, {8400, 7765, 135, 900}}},
+      {"plug_outside_gasket", {{"Image1"}, {"Image4"}, {"Image31"}}, true},
       {"plug_inside", {{"Image1"}, {"Image5"}, {"Image11"}, {"Image12"}, {"Image16"}, {"Image17"}}},
-      {"plug_inside_gasket",
-       {{"Image1"}, {"Image5"}, {"Image32"}},
-       {{6920, 4130, 135, 920}, {6920, 7765, 135, 920}}},
+      {"plug_inside_gasket", {{"Image1"}, {"Image5"}, {"Image32"}}, true},
       {"shaft_outside",
        {{"Image1"},
         {"Image7"},
@@ -59,15 +56,24 @@ std::vector<Preview> previews() {
         {"Image9"},
         {"Image10"}}},
       {"shaft_outside_gasket",
-       {{"Image1"}, {"Image7"}, {"Image33"}, {"Image34", kImage34LeftOnImage7}},
-       {{8400, 4370, 135, 710}, {8400, 7770, 135, 710}}},
+       {{"Image1"}, {"Image7"}, {"Image33"}, {"Image34", image34LeftOnImage7()}},
+       true},
       {"shaft_outside_lips",
        {{"Image1"}, {"Image7"}, {"Image39"}, {"Image38"}, {"Image37"}, {"Image36"}}},
       {"shaft_inside", {{"Image1"}, {"Image8"}, {"Image10"}, {"Image9"}, {"Image37"}, {"Image36"}}},
       {"shaft_inside_gasket",
-       {{"Image1"}, {"Image8"}, {"Image35"}, {"Image34", kImage34LeftOnImage8}},
-       {{6900, 4370, 135, 710}, {6900, 7770, 135, 710}}},
+       {{"Image1"}, {"Image8"}, {"Image35"}, {"Image34", image34LeftOnImage8()}},
+       true},
   };
+}
+
+// The flat gasket's two strips on a drawing, as the program places them, in window twips.
+std::vector<QRect> gasketStrips(std::string_view drawing) {
+  const obt::GasketRow& g = *obt::drawingZones(*obt::controlByName(drawing))->gasket;
+  const obt::ControlDesign& patch = obt::design(g.patch);
+  const int left = g.stripsRightOfPatch ? patch.left + patch.width : g.left;
+  const int width = obt::design(obt::Ctl::Shape4).width;
+  return {{left, g.upperTop, width, g.height}, {left, g.lowerTop, width, g.height}};
 }
 
 QImage enlarged(const QImage& img, int k) {
@@ -118,13 +124,12 @@ int main(int argc, char** argv) {
     QDir().mkpath(preview.path());
     for (const Preview& v : previews()) {
       QImage img = obt::artwork::composite(out, v.layers);
-      if (!v.strips.empty()) {
+      if (v.gasket) {
         // The strips lie under the patches: lay them, then the patches again on top.
         QPainter p(&img);
-        p.translate(-obt::artwork::kDrawingArea.topLeft());
-        for (const QRect& t : v.strips) {
-          const QRect r(obt::artwork::px(t.x()), obt::artwork::px(t.y()),
-                        obt::artwork::px(t.width()), obt::artwork::px(t.height()));
+        p.translate(-obt::artwork::drawingArea().topLeft());
+        for (const QRect& t : gasketStrips(v.layers[1].control)) {
+          const QRect r(obt::px(t.x()), obt::px(t.y()), obt::px(t.width()), obt::px(t.height()));
           p.fillRect(r, QColor(0, 0, 255));
           p.fillRect(r, QBrush(Qt::black, Qt::CrossPattern));
           p.setPen(Qt::black);
@@ -134,11 +139,11 @@ int main(int argc, char** argv) {
         std::vector<Layer> patches(v.layers.begin() + 2, v.layers.end());
         const QImage top = obt::artwork::composite(out, patches);
         for (const Layer& l : patches) {
-          const obt::artwork::Form1Picture& pic = obt::artwork::form1Picture(l.control);
-          const QRect r(obt::artwork::px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(),
+          const obt::artwork::Form1Picture pic = obt::artwork::form1Picture(l.control);
+          const QRect r(obt::px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(),
                         pic.width, pic.height);
           QPainter q(&img);
-          const QRect local = r.translated(-obt::artwork::kDrawingArea.topLeft());
+          const QRect local = r.translated(-obt::artwork::drawingArea().topLeft());
           q.drawImage(local.topLeft(), top.copy(local));
         }
       }

@@ -67,7 +67,7 @@ std::vector<ProfilePoint> steppedProfile(std::initializer_list<std::array<double
   return p;
 }
 
-QImage housingWith(const std::vector<ProfilePoint>& part, int partMaterial, QSize size) {
+QImage housingWith(const std::vector<ProfilePoint>& part, int partMaterial, QSize size, int k) {
   Solid s;
   s.revolve(housingProfile(300), -pi, 0, HousingSurface, HousingCut);
   s.revolve(part, 0, 2 * pi, partMaterial);
@@ -78,18 +78,20 @@ QImage housingWith(const std::vector<ProfilePoint>& part, int partMaterial, QSiz
                      .lightX = 0.35,
                      .lightY = 0.55,
                      .lightZ = 0.75,
-                     .ground = kWhite});
+                     .ground = kWhite,
+                     .scale = k});
 }
 
 // A seal ring cut in half through its axis, the back half kept, turned so that it shows as an
 // arc open to the left with its two sections facing the viewer.
-QImage halfRing(const std::vector<ProfilePoint>& section, QSize size, Rgb ground,
+QImage halfRing(const std::vector<ProfilePoint>& section, QSize size, int k, Rgb ground,
                 const std::function<void(Solid&)>& more = {}) {
   Solid s;
   s.revolve(section, -pi, 0, Seal, SealCut);
   if (more) more(s);
-  return render(s, kMaterials, size,
-                View{.yawDegrees = 54, .pitchDegrees = 8, .ground = ground, .margin = 3});
+  return render(
+      s, kMaterials, size,
+      View{.yawDegrees = 54, .pitchDegrees = 8, .ground = ground, .margin = 3, .scale = k});
 }
 
 constexpr double kRingRadius = 40;
@@ -107,8 +109,8 @@ std::vector<ProfilePoint> lipSealProfile() {
   return p;
 }
 
-QImage lipSealRing(Rgb ground) {
-  return halfRing(lipSealProfile(), {60, 109}, ground, [](Solid& s) {
+QImage lipSealRing(QSize size, int k, Rgb ground) {
+  return halfRing(lipSealProfile(), size, k, ground, [](Solid& s) {
     // The spring, seen as a thin grey line along the ring's inside.
     const ProfilePoint spring =
         onLipSealRing(seals::kLipSealSpringCentre.s, seals::kLipSealSpringCentre.row);
@@ -116,17 +118,17 @@ QImage lipSealRing(Rgb ground) {
   });
 }
 
-QImage quadRing() {
+QImage quadRing(QSize size, int k) {
   std::vector<ProfilePoint> p;
   constexpr int steps = 64;
   for (int i = 0; i < steps; ++i) {
     const double a = 2 * pi * i / steps, rho = 5.6 * (1 + 0.2 * std::cos(4 * a));
     p.push_back({rho * std::cos(a), kRingRadius + rho * std::sin(a), false});
   }
-  return halfRing(p, {50, 94}, kQuadRingGround);
+  return halfRing(p, size, k, kQuadRingGround);
 }
 
-QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, double yaw,
+QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, int k, double yaw,
             double pitch) {
   Solid s;
   s.revolve(profile, 0, 2 * pi, material);
@@ -136,64 +138,66 @@ QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, 
                      .pitchDegrees = pitch,
                      .lightX = yaw > 0 ? 0.4 : -0.4,
                      .ground = kButtonFace,
-                     .margin = 3});
+                     .margin = 3,
+                     .scale = k});
 }
 
-const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
-  static const std::map<std::string, std::function<QImage()>, std::less<>> r{
+const std::map<std::string, std::function<QImage(QSize, int)>, std::less<>>& recipes() {
+  static const std::map<std::string, std::function<QImage(QSize, int)>, std::less<>> r{
       {"picture_plug.jpg",
-       [] {
+       [](QSize size, int k) {
          using namespace housing;
          const double spigot = radiusAt(kBoreTopY), collar = radiusAt(parts::kCollarOutsideTop);
          return housingWith(
              steppedProfile({{{double(parts::kSpigotInnerEndX), double(kOuterFaceX), spigot}},
                              {{double(kOuterFaceX), double(kOuterFaceX + 30), collar}}}),
-             Plug, {100, 112});
+             Plug, size, k);
        }},
       {"picture_shaft.jpg",
-       [] {
+       [](QSize size, int k) {
          return housingWith(steppedProfile({{{360.0, 660.0, radiusAt(parts::kShaftTopY)}}}), Shaft,
-                            {100, 106});
+                            size, k);
        }},
       {"picture_oring.jpg",
-       [] {
-         return halfRing(circleProfile(0, kRingRadius, 6), {50, 87}, kORingPictureGround);
+       [](QSize size, int k) {
+         return halfRing(circleProfile(0, kRingRadius, 6), size, k, kORingPictureGround);
        }},
       {"picture_flat_gasket.jpg",
-       [] {
+       [](QSize size, int k) {
          // A flat ring: thin along the axis, wide across it.
          return halfRing({{-2, kRingRadius - 8},
                           {2, kRingRadius - 8},
                           {2, kRingRadius + 7},
                           {-2, kRingRadius + 7}},
-                         {50, 88}, kORingPictureGround);
+                         size, k, kORingPictureGround);
        }},
-      {"picture_lip_seal.jpg", [] { return lipSealRing(kLipSealPictureGround); }},
-      {"lip_seal_suggestion.jpg", [] { return lipSealRing(kWhite); }},
-      {"quad_ring.jpg", [] { return quadRing(); }},
+      {"picture_lip_seal.jpg",
+       [](QSize size, int k) { return lipSealRing(size, k, kLipSealPictureGround); }},
+      {"lip_seal_suggestion.jpg", [](QSize size, int k) { return lipSealRing(size, k, kWhite); }},
+      {"quad_ring.jpg", [](QSize size, int k) { return quadRing(size, k); }},
       {"chooser_plug_collar_left.jpg",
-       [] {
-         return part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, {70, 123}, 24, 10);
+       [](QSize size, int k) {
+         return part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, size, k, 24, 10);
        }},
       {"chooser_plug_collar_right.jpg",
-       [] {
-         return part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, {70, 122}, -24, 10);
+       [](QSize size, int k) {
+         return part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, size, k, -24, 10);
        }},
       {"chooser_disc.jpg",
-       [] {
-         return part(steppedProfile({{{0, 10, 50}}}), Plug, {70, 119}, -30, 10);
+       [](QSize size, int k) {
+         return part(steppedProfile({{{0, 10, 50}}}), Plug, size, k, -30, 10);
        }},
       {"chooser_shaft_smooth.jpg",
-       [] {
-         return part(steppedProfile({{{0, 100, 22}}}), Shaft, {100, 65}, -28, 14);
+       [](QSize size, int k) {
+         return part(steppedProfile({{{0, 100, 22}}}), Shaft, size, k, -28, 14);
        }},
       {"chooser_shaft_shoulder_right.jpg",
-       [] {
-         return part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, {110, 93}, -28, 14);
+       [](QSize size, int k) {
+         return part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, size, k, -28, 14);
        }},
       {"chooser_shaft_shoulder_left.jpg",
-       [] {
-         return part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, {110, 89}, 28, 14);
+       [](QSize size, int k) {
+         return part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, size, k, 28, 14);
        }},
   };
   return r;
@@ -201,10 +205,10 @@ const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
 
 }  // namespace
 
-QImage perspectivePicture(std::string_view file) {
+QImage perspectivePicture(std::string_view file, QSize size, int scale) {
   const auto& r = recipes();
   const auto it = r.find(file);
-  return it == r.end() ? QImage() : it->second();
+  return it == r.end() ? QImage() : it->second(size, scale);
 }
 
 }  // namespace obt::artwork

@@ -54,9 +54,16 @@ QRadialGradient oRingGradient(QRectF r) {
 
 }  // namespace
 
-Section::Section(QRect area) : area_(area), image_(area.size(), QImage::Format_RGB32) {
+Rgb shadeAt(std::span<const ShadeStop> stops, int pictureRow, int scale, int top, int bottom) {
+  const double y = (pictureRow + 0.5) / scale - 0.5;
+  return shade(stops, (y - top - 1) / (bottom - top - 2));
+}
+
+Section::Section(QRect area, int scale)
+    : area_(area), scale_(scale), image_(area.size() * scale, QImage::Format_RGB32) {
   image_.fill(toQColor(kWhite));
   p_.begin(&image_);
+  p_.scale(scale, scale);
   p_.translate(-area.x(), -area.y());
 }
 
@@ -68,6 +75,19 @@ QImage Section::finish() {
 void Section::fillRow(int x0, int x1, int y, Rgb colour) {
   if (x1 >= x0) p_.fillRect(QRect(x0, y, x1 - x0 + 1, 1), toQColor(colour));
 }
+void Section::shadeRows(int x0, int x1, int y0, int y1, std::span<const ShadeStop> stops, int top,
+                        int bottom) {
+  if (x1 < x0) return;
+  // Picture rows, each in its own colour.
+  p_.save();
+  p_.resetTransform();
+  const int k = scale_;
+  for (int row = (y0 - area_.y()) * k; row < (y1 + 1 - area_.y()) * k; ++row)
+    p_.fillRect(QRect((x0 - area_.x()) * k, row, (x1 - x0 + 1) * k, 1),
+                toQColor(shadeAt(stops, row + area_.y() * k, k, top, bottom)));
+  p_.restore();
+}
+
 void Section::hline(int x0, int x1, int y, Rgb colour) {
   fillRow(x0, x1, y, colour);
 }
@@ -87,9 +107,8 @@ void Section::housing(int dy) {
   }
   p_.setRenderHint(QPainter::Antialiasing, false);
   // The bore: the inside of a cylinder, seen between the two faces it opens on.
-  for (int y = kBoreTopY + dy + 1; y < kBoreBottomY + dy; ++y)
-    fillRow(kInnerFaceX + 1, kOuterFaceX - 1, y,
-            shadeRow(kBoreShading, y, kBoreTopY + dy, kBoreBottomY + dy));
+  shadeRows(kInnerFaceX + 1, kOuterFaceX - 1, kBoreTopY + dy + 1, kBoreBottomY + dy - 1,
+            kBoreShading, kBoreTopY + dy, kBoreBottomY + dy);
   vline(kInnerFaceX, kBoreTopY + dy, kBoreBottomY + dy);
   vline(kOuterFaceX, kBoreTopY + dy, kBoreBottomY + dy);
 }
@@ -97,8 +116,7 @@ void Section::housing(int dy) {
 void Section::cylinder(const Cylinder& k) {
   const int x0 = k.leftOutline ? k.left + 1 : k.left;
   const int x1 = k.rightOutline ? k.right - 1 : k.right;
-  for (int y = k.top + 1; y < k.bottom; ++y)
-    fillRow(x0, x1, y, shadeRow(k.shading, y, k.top, k.bottom));
+  shadeRows(x0, x1, k.top + 1, k.bottom - 1, k.shading, k.top, k.bottom);
   hline(k.left, k.right, k.top);
   hline(k.left, k.right, k.bottom);
   if (k.leftOutline) vline(k.left, k.top, k.bottom);
@@ -122,8 +140,7 @@ void Section::partGroove(int x, int y, int partTop, int partBottom,
   const int boreTop = kBoreTopY + dy, boreBottom = kBoreBottomY + dy;
   const int lowDot = y + seals::kPartGrooveLength - n;
   // The groove's bottom, a smaller cylinder of the same part: the shading goes on unchanged.
-  for (int row = y + n; row < lowDot; ++row)
-    fillRow(x, x + n - 1, row, shadeRow(shading, row, partTop, partBottom));
+  shadeRows(x, x + n - 1, y + n, lowDot - 1, shading, partTop, partBottom);
   hline(x, x + n - 1, y + n);
   hline(x, x + n - 1, lowDot - 1);
   // Beside the O-rings the groove is cut into the part: dark, like every groove.
@@ -138,11 +155,17 @@ void Section::boreGroove(int x) {
   constexpr int n = seals::kORingSize;
   const int top = kBoreTopY + housingDy_, bottom = kBoreBottomY + housingDy_;
   // The groove's floor, seen through the bore: a dark band lit faintly along its middle.
-  for (int col = x; col < x + n; ++col) {
+  // Each picture column in its own colour.
+  p_.save();
+  p_.resetTransform();
+  const int k = scale_;
+  for (int c = (x - area_.x()) * k; c < (x + n - area_.x()) * k; ++c) {
+    const double col = (c + 0.5) / k - 0.5 + area_.x();
     const double across = std::abs(col - (x + (n - 1) / 2.0)) / (n / 2.0);
     const Rgb band = mix({86, 86, 96}, kGrooveDark, std::min(1.0, across * 1.6));
-    vline(col, top, bottom, band);
+    p_.fillRect(QRect(c, (top - area_.y()) * k, 1, (bottom - top + 1) * k), toQColor(band));
   }
+  p_.restore();
   p_.fillRect(QRect(x, top - n, n, n), toQColor(kGrooveDark));
   p_.fillRect(QRect(x, bottom + 1, n, n), toQColor(kGrooveDark));
   oRingDot(QRectF(x, top - n, n, n));
@@ -186,15 +209,18 @@ void Section::lipSealQuarter(QImage& local, int width) {
   using namespace housing;
   // Local coordinates: column 0 on the face, column width-1 on the recess's back wall, row 0 the
   // recess's top and row 46 the last before the shaft.
-  const int height = local.height();
+  const int k = scale_;
+  const int height = local.height() / k;
   const int recessTop = seals::kLipRecessTopY;
   const int recessBottom = kMirrorSum - recessTop;
   local.fill(toQColor(kWallLavender));
   QPainter q(&local);
-  // The recess's own cylinder, seen between the face and the seal.
-  for (int y = 1; y < height; ++y)
-    q.fillRect(QRect(1, y, width - 2, 1),
-               toQColor(shadeRow(kBoreShading, recessTop + y, recessTop, recessBottom)));
+  // The recess's own cylinder, seen between the face and the seal, each picture row in its own
+  // colour.
+  for (int row = k; row < height * k; ++row)
+    q.fillRect(QRect(k, row, (width - 2) * k, 1),
+               toQColor(shadeAt(kBoreShading, row + recessTop * k, k, recessTop, recessBottom)));
+  q.scale(k, k);
   const int s0 = width - seals::kLipSealWidth;  // the seal's left outline
   auto P = [s0](double s, double row) { return QPointF(s0 + s + 0.5, row + 0.5); };
   const QPen outline(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -238,19 +264,25 @@ void Section::lipSeal(BoreEnd end) {
   const bool inner = end == BoreEnd::Inner;
   const int width = inner ? seals::kLipRecessInnerBackX - kInnerFaceX + 1
                           : kOuterFaceX - seals::kLipRecessOuterBackX + 1;
-  QImage local(width, height, QImage::Format_RGB32);
+  QImage local(width * scale_, height * scale_, QImage::Format_RGB32);
   lipSealQuarter(local, width);
   const int left = inner ? kInnerFaceX : seals::kLipRecessOuterBackX;
-  p_.drawImage(left, recessTop, local.mirrored(!inner, false));
-  p_.drawImage(left, kMirrorSum - recessTop - height + 1, local.mirrored(!inner, true));
+  // Laid pixel for pixel: at its window size on the painter's scale.
+  auto laid = [this](QImage img) {
+    img.setDevicePixelRatio(scale_);
+    return img;
+  };
+  p_.drawImage(left, recessTop, laid(local.mirrored(!inner, false)));
+  p_.drawImage(left, kMirrorSum - recessTop - height + 1, laid(local.mirrored(!inner, true)));
 }
 
-QImage oRingSectionPicture() {
+QImage oRingSectionPicture(int scale) {
   // The same picture serves every place: a round section, outlined but on its left where it
   // presses against what it seals, lavender round it.
-  QImage img(13, 14, QImage::Format_RGB32);
+  QImage img(13 * scale, 14 * scale, QImage::Format_RGB32);
   img.fill(toQColor(kWallLavender));
   QPainter q(&img);
+  q.scale(scale, scale);
   q.setRenderHint(QPainter::Antialiasing, true);
   const QRectF ring(-0.1, 1.5, 11.6, 12.0);  // through pixel centres: rows 1 to 13, columns 0 to 11
   QRadialGradient g(ring.center(), 7.0, ring.center() - QPointF(2.0, 2.2));

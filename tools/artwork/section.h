@@ -2,6 +2,10 @@
 // Drawing the assembly in section, in window pixels. A Section paints onto a picture that shows
 // one rectangle of Form1's client area; whatever falls outside it is cut off. Every drawing and
 // overlay of the main window is a Section with its own pieces added.
+//
+// A Section drawn at scale 2 is the same picture for screens of twice the density: the same
+// geometry, every window pixel two picture pixels across. Outlines are two pixels wide, curves and
+// shadings are drawn at the finer resolution.
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -18,8 +22,8 @@ enum class BoreEnd { Inner, Outer };
 
 class Section {
  public:
-  // A picture of the window rectangle `area`, white.
-  explicit Section(QRect area);
+  // A picture of the window rectangle `area`, white, `scale` picture pixels to a window pixel.
+  explicit Section(QRect area, int scale = 1);
 
   // The housing; dy = housing::kRaised draws it one pixel higher.
   void housing(int dy = 0);
@@ -55,17 +59,27 @@ class Section {
   // A round O-ring section filling the window rectangle r, outlined in black.
   void oRingDot(QRectF r);
   void fillRow(int x0, int x1, int y, Rgb c);
+  // Rows y0..y1 between columns x0 and x1 in the shading of the cylinder whose outlines are rows
+  // top and bottom, each picture row in its own colour.
+  void shadeRows(int x0, int x1, int y0, int y1, std::span<const ShadeStop> stops, int top,
+                 int bottom);
   void hline(int x0, int x1, int y, Rgb c = kBlack);
   void vline(int x, int y0, int y1, Rgb c = kBlack);
   void lipSealQuarter(QImage& local, int width);
 
   QRect area_;
+  int scale_;
   QImage image_;
   QPainter p_;
   int housingDy_ = 0;
 };
 
 // The single O-ring section picture of Image19 to Image30.
-QImage oRingSectionPicture();
+QImage oRingSectionPicture(int scale = 1);
+
+// The shading of a picture row at `scale` picture pixels to a window pixel: row y of the picture
+// lies at window row (y + 0.5) / scale - 0.5, whose colour on the cylinder with outlines top and
+// bottom this is. At scale 1 it is shadeRow's.
+Rgb shadeAt(std::span<const ShadeStop> stops, int pictureRow, int scale, int top, int bottom);
 
 }  // namespace obt::artwork

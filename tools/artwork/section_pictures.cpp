@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "tools/artwork/design.h"
 #include "tools/artwork/pictures.h"
 #include "tools/artwork/section.h"
 
@@ -117,49 +118,54 @@ void draw(Section& s, Assembly a) {
 }
 
 QRect placeOf(std::string_view control, int leftTwips = -1) {
-  const Form1Picture& p = form1Picture(control);
+  const Form1Picture p = form1Picture(control);
   return {px(leftTwips < 0 ? p.leftTwips : leftTwips), p.top(), p.width, p.height};
 }
 
 using Extra = std::function<void(Section&)>;
 
-QImage scene(QRect area, Assembly a, const Extra& extra = {}) {
-  Section s(area);
+QImage scene(QRect area, int scale, Assembly a, const Extra& extra = {}) {
+  Section s(area, scale);
   draw(s, a);
   if (extra) extra(s);
   return s.finish();
 }
 
-QImage picture(std::string_view control, Assembly a, const Extra& extra = {}) {
-  return scene(placeOf(control), a, extra);
+QImage picture(std::string_view control, int scale, Assembly a, const Extra& extra = {}) {
+  return scene(placeOf(control), scale, a, extra);
 }
 
 // The lip seals sit on a shaft: their pictures end on its edge.
-QImage lipSeal(std::string_view control, BoreEnd end) {
-  return picture(control, Assembly::ThroughShaft, [end](Section& s) { s.lipSeal(end); });
+QImage lipSeal(std::string_view control, int scale, BoreEnd end) {
+  return picture(control, scale, Assembly::ThroughShaft, [end](Section& s) { s.lipSeal(end); });
 }
 
-const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
-  static const std::map<std::string, std::function<QImage()>, std::less<>> r{
-      {"housing_bare.jpg", [] { return picture("Image1", Assembly::Bare); }},
-      {"smooth_plug_outside.jpg", [] { return picture("Image2", Assembly::DiscOutside); }},
-      {"smooth_plug_inside.jpg", [] { return picture("Image3", Assembly::DiscInside); }},
-      {"shouldered_plug_outside.jpg", [] { return picture("Image4", Assembly::PlugOutside); }},
-      {"shouldered_plug_inside.jpg", [] { return picture("Image5", Assembly::PlugInside); }},
-      {"shaft_piece.jpg", [] { return picture("Image6", Assembly::ThroughShaft); }},
-      {"shouldered_shaft_outside.jpg", [] { return picture("Image7", Assembly::ShaftOutside); }},
-      {"shouldered_shaft_inside.jpg", [] { return picture("Image8", Assembly::ShaftInside); }},
+const std::map<std::string, std::function<QImage(int)>, std::less<>>& recipes() {
+  static const std::map<std::string, std::function<QImage(int)>, std::less<>> r{
+      {"housing_bare.jpg", [](int k) { return picture("Image1", k, Assembly::Bare); }},
+      {"smooth_plug_outside.jpg",
+       [](int k) { return picture("Image2", k, Assembly::DiscOutside); }},
+      {"smooth_plug_inside.jpg", [](int k) { return picture("Image3", k, Assembly::DiscInside); }},
+      {"shouldered_plug_outside.jpg",
+       [](int k) { return picture("Image4", k, Assembly::PlugOutside); }},
+      {"shouldered_plug_inside.jpg",
+       [](int k) { return picture("Image5", k, Assembly::PlugInside); }},
+      {"shaft_piece.jpg", [](int k) { return picture("Image6", k, Assembly::ThroughShaft); }},
+      {"shouldered_shaft_outside.jpg",
+       [](int k) { return picture("Image7", k, Assembly::ShaftOutside); }},
+      {"shouldered_shaft_inside.jpg",
+       [](int k) { return picture("Image8", k, Assembly::ShaftInside); }},
       {"oring_shaft_groove.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image9");
-         return scene(r, Assembly::ShaftOutside, [r](Section& s) {
+         return scene(r, k, Assembly::ShaftOutside, [r](Section& s) {
            s.partGroove(r.x(), r.y(), kShaftTopY, kShaftBottomY, kShaftShading, 0);
          });
        }},
       {"oring_spigot_groove.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image11");
-         return scene(r, Assembly::PlugInside,
+         return scene(r, k, Assembly::PlugInside,
                       [r](Section& s) {
                         s.partGroove(r.x(), r.y(), kBoreTopY + kRaised, kBoreBottomY + kRaised,
                                      kPlugShading, kRaised);
@@ -167,62 +173,62 @@ const std::map<std::string, std::function<QImage()>, std::less<>>& recipes() {
              .convertToFormat(QImage::Format_Grayscale8);
        }},
       {"oring_bore_groove.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image12");
-         return scene(r, Assembly::Bare,
+         return scene(r, k, Assembly::Bare,
                       [r](Section& s) { s.boreGroove(r.x() + seals::kBoreGrooveMargin); });
        }},
       {"oring_corner_outer_bottom.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image14");
-         return scene(r, Assembly::PlugOutside,
+         return scene(r, k, Assembly::PlugOutside,
                       [r](Section& s) { s.cornerORing(r, Corner::TopRight); });
        }},
       {"oring_corner_outer_top.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image15");
-         return scene(r, Assembly::PlugOutside,
+         return scene(r, k, Assembly::PlugOutside,
                       [r](Section& s) { s.cornerORing(r, Corner::BottomRight); });
        }},
       {"oring_corner_inner_bottom.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image16");
-         return scene(r, Assembly::PlugInside,
+         return scene(r, k, Assembly::PlugInside,
                       [r](Section& s) { s.cornerORing(r, Corner::TopLeft); });
        }},
       {"oring_corner_inner_top.jpg",
-       [] {
+       [](int k) {
          const QRect r = placeOf("Image17");
-         return scene(r, Assembly::PlugInside,
+         return scene(r, k, Assembly::PlugInside,
                       [r](Section& s) { s.cornerORing(r, Corner::BottomLeft); });
        }},
-      {"oring_section.jpg", [] { return oRingSectionPicture(); }},
+      {"oring_section.jpg", [](int k) { return oRingSectionPicture(k); }},
       {"gasket_patch_plug_outside.jpg",
-       [] { return picture("Image31", Assembly::PlugOutsideOnGasket); }},
+       [](int k) { return picture("Image31", k, Assembly::PlugOutsideOnGasket); }},
       {"gasket_patch_plug_inside.jpg",
-       [] { return picture("Image32", Assembly::PlugInsideOnGasket); }},
+       [](int k) { return picture("Image32", k, Assembly::PlugInsideOnGasket); }},
       {"gasket_patch_shoulder_outside.jpg",
-       [] { return picture("Image33", Assembly::ShaftOutsideOnGasket); }},
+       [](int k) { return picture("Image33", k, Assembly::ShaftOutsideOnGasket); }},
       {"gasket_patch_shaft_filler.jpg",
-       [] {
-         return scene(placeOf("Image34", kImage34LeftOnImage7), Assembly::ShaftOutsideOnGasket);
+       [](int k) {
+         return scene(placeOf("Image34", image34LeftOnImage7()), k, Assembly::ShaftOutsideOnGasket);
        }},
       {"gasket_patch_shoulder_inside.jpg",
-       [] { return picture("Image35", Assembly::ShaftInsideOnGasket); }},
-      {"lip_seal_inner_top.jpg", [] { return lipSeal("Image36", BoreEnd::Inner); }},
-      {"lip_seal_inner_bottom.jpg", [] { return lipSeal("Image37", BoreEnd::Inner); }},
-      {"lip_seal_outer_top.jpg", [] { return lipSeal("Image38", BoreEnd::Outer); }},
-      {"lip_seal_outer_bottom.jpg", [] { return lipSeal("Image39", BoreEnd::Outer); }},
+       [](int k) { return picture("Image35", k, Assembly::ShaftInsideOnGasket); }},
+      {"lip_seal_inner_top.jpg", [](int k) { return lipSeal("Image36", k, BoreEnd::Inner); }},
+      {"lip_seal_inner_bottom.jpg", [](int k) { return lipSeal("Image37", k, BoreEnd::Inner); }},
+      {"lip_seal_outer_top.jpg", [](int k) { return lipSeal("Image38", k, BoreEnd::Outer); }},
+      {"lip_seal_outer_bottom.jpg", [](int k) { return lipSeal("Image39", k, BoreEnd::Outer); }},
   };
   return r;
 }
 
 }  // namespace
 
-QImage sectionPicture(std::string_view file) {
+QImage sectionPicture(std::string_view file, int scale) {
   const auto& r = recipes();
   const auto it = r.find(file);
-  return it == r.end() ? QImage() : it->second();
+  return it == r.end() ? QImage() : it->second(scale);
 }
 
 }  // namespace obt::artwork

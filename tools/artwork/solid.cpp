@@ -188,8 +188,10 @@ QImage render(const Solid& solid, std::span<const Material> materials, QSize siz
     }
     tris.push_back(s);
   }
-  const double scale = std::min((size.width() - 2.0 * view.margin) / (maxX - minX),
-                                (size.height() - 2.0 * view.margin) / (maxY - minY));
+  size *= view.scale;
+  const int margin = view.margin * view.scale;
+  const double scale = std::min((size.width() - 2.0 * margin) / (maxX - minX),
+                                (size.height() - 2.0 * margin) / (maxY - minY));
   const double ox = (size.width() - (maxX - minX) * scale) / 2 - minX * scale;
   const double oy = (size.height() - (maxY - minY) * scale) / 2 - minY * scale;
 
@@ -268,7 +270,9 @@ QImage render(const Solid& solid, std::span<const Material> materials, QSize siz
     }
   }
 
-  // Outlines, one pixel wide: on the nearer side wherever the face changes or the depth jumps.
+  // Outlines, one design pixel wide: on the nearer side wherever the face changes or the depth
+  // jumps. At scale 2 a pixel is on the outline when the change lies one or two pixels away (the
+  // depth thresholds grow with the distance).
   auto centre = [&](int px, int py) {
     return static_cast<std::size_t>(py * ss + ss / 2) * w + (px * ss + ss / 2);
   };
@@ -279,19 +283,23 @@ QImage render(const Solid& solid, std::span<const Material> materials, QSize siz
       if (face[k] < 0 || !materials[static_cast<std::size_t>(material[k])].outlined) continue;
       bool edge = false;
       const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-      for (int d = 0; d < 4 && !edge; ++d) {
-        const int qx = px + dx[d], qy = py + dy[d];
-        if (qx < 0 || qy < 0 || qx >= size.width() || qy >= size.height()) continue;
-        const std::size_t q = centre(qx, qy);
-        if (face[q] < 0) {
-          edge = true;
-          continue;
+      for (int reach = 1; reach <= view.scale && !edge; ++reach) {
+        const float same = kSameDepth * static_cast<float>(reach);
+        const float jump = kJump * static_cast<float>(reach);
+        for (int d = 0; d < 4 && !edge; ++d) {
+          const int qx = px + reach * dx[d], qy = py + reach * dy[d];
+          if (qx < 0 || qy < 0 || qx >= size.width() || qy >= size.height()) continue;
+          const std::size_t q = centre(qx, qy);
+          if (face[q] < 0) {
+            edge = true;
+            continue;
+          }
+          const float dz = depth[k] - depth[q];
+          if (face[q] != face[k])
+            edge = dz > same || (std::abs(dz) <= same && face[k] < face[q]);
+          else
+            edge = dz > jump;
         }
-        const float dz = depth[k] - depth[q];
-        if (face[q] != face[k])
-          edge = dz > kSameDepth || (std::abs(dz) <= kSameDepth && face[k] < face[q]);
-        else
-          edge = dz > kJump;
       }
       if (edge) img.setPixel(px, py, qRgb(0, 0, 0));
     }

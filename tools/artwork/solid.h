@@ -60,8 +60,12 @@ struct View {
   double lightZ = 0.75;
   Rgb ground = kWhite;
   int margin = 2;
+  // Picture pixels to a design pixel: 2 draws the same view at twice the resolution, with
+  // outlines two pixels wide.
+  int scale = 1;
 };
 
+// The solid in a picture of size (design pixels) times view.scale.
 QImage render(const Solid& solid, std::span<const Material> materials, QSize size,
               const View& view);
 

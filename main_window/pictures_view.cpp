@@ -1,0 +1,60 @@
+#include "main_window/pictures_view.h"
+
+#include <QHash>
+#include <QResource>
+
+#include "main_window/look_view.h"
+#include "main_window/picture_files.h"
+#include "main_window/stored_pictures_view.h"
+
+namespace obt {
+namespace {
+
+// The resource that holds a file's pixels for a screen, and the ratio its pixmaps lie at.
+struct Source {
+  QString path;
+  qreal ratio;
+};
+
+Source sourceFor(std::string_view file, qreal devicePixelRatio) {
+  if (devicePixelRatio > 1)
+    return {QStringLiteral(":/pixels/") + QString::fromStdString(hiDpiFile(file)), kHiDpiScale};
+  return {QStringLiteral(":/pixels/") + qstr(file), 1};
+}
+
+// The file's images, each a pixmap at the source's ratio; none if the resource is missing.
+std::vector<QPixmap> pixmaps(const Source& source) {
+  const QResource resource(source.path);
+  std::vector<QPixmap> out;
+  if (!resource.isValid()) return out;
+  for (QImage& image : readStoredPictures(resource.uncompressedData())) {
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(source.ratio);
+    out.push_back(std::move(pixmap));
+  }
+  return out;
+}
+
+}  // namespace
+
+QPixmap assetPicture(std::string_view file, qreal devicePixelRatio) {
+  // Every picture is kept once read: there are few, and a repaint must not read it again.
+  static QHash<QString, QPixmap> read;
+  const Source source = sourceFor(file, devicePixelRatio);
+  auto it = read.find(source.path);
+  if (it == read.end()) {
+    const std::vector<QPixmap> images = pixmaps(source);
+    it = read.insert(source.path, images.empty() ? QPixmap() : images.front());
+  }
+  return *it;
+}
+
+QIcon assetIcon(std::string_view file, qreal devicePixelRatio) {
+  QIcon icon;
+  for (const QPixmap& pixmap : pixmaps(sourceFor(file, 1))) icon.addPixmap(pixmap);
+  if (devicePixelRatio > 1)
+    for (const QPixmap& pixmap : pixmaps(sourceFor(file, devicePixelRatio))) icon.addPixmap(pixmap);
+  return icon;
+}
+
+}  // namespace obt

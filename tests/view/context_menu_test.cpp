@@ -1,0 +1,36 @@
+// A field's right-click menu is Qt's own, shown in French like every other text of the program.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "view_fixture.h"
+
+namespace {
+
+// The entries of the menu that a right click in the middle of the widget opens, without their
+// shortcut marks and keys; the menu is closed again.
+QStringList contextMenuEntries(QWidget* w) {
+  const QPoint middle = w->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, middle, w->mapToGlobal(middle));
+  QCoreApplication::sendEvent(w, &event);
+  QStringList entries;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* menu = qobject_cast<QMenu*>(top);
+    if (menu == nullptr || !menu->isVisible()) continue;
+    for (const QAction* a : menu->actions())
+      if (!a->isSeparator()) entries << a->text().section(QLatin1Char('\t'), 0, 0).remove('&');
+    menu->close();
+  }
+  return entries;
+}
+
+}  // namespace
+
+TEST_F(ProgramFixture, FieldContextMenuIsInFrench) {
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(contextMenuEntries(window().field(n)).join(QStringLiteral(", ")).toStdString(),
+              "Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout sélectionner");
+  }
+}
