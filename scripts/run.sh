@@ -43,8 +43,6 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec "$bin"
 fi
 shot="$(pwd)/build/screenshot.png"
-echo "No display found: running on a virtual display (xvfb-run) and saving a screenshot."
-# A random first display number keeps clear of the virtual displays tests may be starting.
-QT_QPA_PLATFORM=xcb xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-  bash "$0" --on-display "$bin" "$shot"
+echo "No display found: running on a virtual display and saving a screenshot."
+QT_QPA_PLATFORM=xcb bash "$(dirname "$0")/on_virtual_display.sh" bash "$0" --on-display "$bin" "$shot"
 echo "Screenshot: $shot"
