@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
@@ -70,6 +71,13 @@ class ClassicStyle : public QProxyStyle {
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  // The menu bar's button for items that do not fit: the three items always fit, so it is never
+  // shown, and its picture, a file, would have every image plugin loaded at the start for nothing.
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
   }
 };
 
