@@ -24,10 +24,13 @@ Source sourceFor(std::string_view file, qreal devicePixelRatio) {
 
 // The file's images, each a pixmap at the source's ratio; none if the resource is missing.
 std::vector<QPixmap> pixmaps(const Source& source) {
+  // Stored as they are (their rows are compressed already): read where they lie.
   const QResource resource(source.path);
   std::vector<QPixmap> out;
-  if (!resource.isValid()) return out;
-  for (QImage& image : readStoredPictures(resource.uncompressedData())) {
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+    return out;
+  const QByteArrayView bytes(resource.data(), resource.size());
+  for (QImage& image : readStoredPictures(bytes)) {
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(source.ratio);
     out.push_back(std::move(pixmap));

@@ -1,5 +1,7 @@
 #include "main_window/stored_pictures_view.h"
 
+#include <zstd.h>
+
 #include <cstring>
 
 namespace obt {
@@ -18,17 +20,22 @@ QByteArray storePictures(std::span<const QImage> images) {
   put(out, static_cast<quint32>(images.size()));
   for (const QImage& img : images) {
     if (img.colorCount() > 0) return {};
+    QByteArray rows(static_cast<qsizetype>(ZSTD_compressBound(img.sizeInBytes())), '\0');
+    const std::size_t size =
+        ZSTD_compress(rows.data(), rows.size(), img.constBits(), img.sizeInBytes(), 19);
+    if (ZSTD_isError(size)) return {};
     put(out, static_cast<quint32>(img.width()));
     put(out, static_cast<quint32>(img.height()));
     put(out, static_cast<quint32>(img.format()));
     put(out, static_cast<quint32>(img.bytesPerLine()));
-    out.append(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+    put(out, static_cast<quint32>(size));
+    out.append(rows.constData(), static_cast<qsizetype>(size));
   }
   return out;
 }
 
-std::vector<QImage> readStoredPictures(const QByteArray& bytes) {
-  const char* p = bytes.constData();
+std::vector<QImage> readStoredPictures(QByteArrayView bytes) {
+  const char* p = bytes.data();
   const char* const end = p + bytes.size();
   auto take = [&p, end](quint32& v) {
     if (end - p < static_cast<qsizetype>(sizeof v)) return false;
@@ -44,28 +51,18 @@ std::vector<QImage> readStoredPictures(const QByteArray& bytes) {
   if (!take(count)) return {};
   std::vector<QImage> out;
   for (quint32 i = 0; i < count; ++i) {
-    quint32 width = 0, height = 0, format = 0, bytesPerLine = 0;
-    if (!take(width) || !take(height) || !take(format) || !take(bytesPerLine)) return {};
-    const qsizetype size = static_cast<qsizetype>(bytesPerLine) * height;
-    if (width == 0 || height == 0 || format == QImage::Format_Invalid ||
-        format >= QImage::NImageFormats || end - p < size || bytesPerLine % 4 != 0)
+    quint32 width = 0, height = 0, format = 0, bytesPerLine = 0, compressed = 0;
+    if (!take(width) || !take(height) || !take(format) || !take(bytesPerLine) || !take(compressed))
       return {};
-    const auto fmt = static_cast<QImage::Format>(format);
-    const int w = static_cast<int>(width), h = static_cast<int>(height);
-    QImage img;
-    if (reinterpret_cast<quintptr>(p) % 4 == 0) {
-      // The pixels where they lie: the image holds on to the bytes until it lets them go.
-      img = QImage(
-          reinterpret_cast<const uchar*>(p), w, h, bytesPerLine, fmt,
-          [](void* held) { delete static_cast<QByteArray*>(held); }, new QByteArray(bytes));
-    } else {
-      // Rows must start on 4-byte boundaries: a copy.
-      img = QImage(w, h, fmt);
-      if (!img.isNull() && img.bytesPerLine() == bytesPerLine)
-        std::memcpy(img.bits(), p, static_cast<std::size_t>(size));
-    }
-    if (img.isNull() || img.bytesPerLine() != bytesPerLine) return {};
-    p += size;
+    if (width == 0 || height == 0 || format == QImage::Format_Invalid ||
+        format >= QImage::NImageFormats || end - p < static_cast<qsizetype>(compressed))
+      return {};
+    QImage img(static_cast<int>(width), static_cast<int>(height),
+               static_cast<QImage::Format>(format));
+    if (img.isNull() || img.bytesPerLine() != static_cast<qsizetype>(bytesPerLine)) return {};
+    const std::size_t size = static_cast<std::size_t>(img.sizeInBytes());
+    if (ZSTD_decompress(img.bits(), size, p, compressed) != size) return {};
+    p += compressed;
     out.push_back(std::move(img));
   }
   return out;

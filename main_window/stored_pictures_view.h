@@ -3,9 +3,10 @@
 // plugin: the build decodes every asset once (tools/artwork/store_pictures.cpp) and writes its
 // images in this form into the program's resources; the program reads them back as they were.
 //
-// The form: "OBTP", the number of images, then for each its width, height, QImage format and
-// bytes per line (32-bit numbers in the machine's order: the build and the program share it), and
-// its rows.
+// The form: "OBTP", the number of images, then for each its width, height, QImage format, bytes
+// per line and the size of its rows compressed (32-bit numbers in the machine's order: the build
+// and the program share it), then those rows as one zstd frame. Each image is decompressed
+// straight into the memory it is shown from: a picture is held once, never twice.
 #include <QByteArray>
 #include <QImage>
 #include <span>
@@ -17,8 +18,8 @@ namespace obt {
 // decodes to one).
 QByteArray storePictures(std::span<const QImage> images);
 
-// The images of bytes in the stored form; none if the bytes are not in that form. The images
-// keep the bytes (shared, not copied) and read their pixels in place.
-std::vector<QImage> readStoredPictures(const QByteArray& bytes);
+// The images of bytes in the stored form, each owning its pixels; none if the bytes are not in
+// that form.
+std::vector<QImage> readStoredPictures(QByteArrayView bytes);
 
 }  // namespace obt

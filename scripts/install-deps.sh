@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libzstd-dev qt6-translations-l10n
   libgtest-dev
   fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
