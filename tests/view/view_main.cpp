@@ -1,4 +1,5 @@
-// View tests run on Qt's offscreen platform with the program's look and Qt's French texts.
+// View tests run on Qt's offscreen platform with the program's look and Qt's French texts; built
+// with a scale factor, on a screen of that device pixel ratio.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,9 @@
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef OBTURANCE_TEST_SCALE_FACTOR
+  qputenv("QT_SCALE_FACTOR", OBTURANCE_TEST_SCALE_FACTOR);
+#endif
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   obt::translateQtTexts();
