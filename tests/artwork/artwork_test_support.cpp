@@ -24,8 +24,10 @@ int distance(QRgb c, Rgb e) {
 }
 
 std::string describe(QRgb c) {
-  return "(" + std::to_string(qRed(c)) + ", " + std::to_string(qGreen(c)) + ", " +
-         std::to_string(qBlue(c)) + ")";
+  std::string text = "(";
+  text.append(std::to_string(qRed(c))).append(", ").append(std::to_string(qGreen(c)));
+  text.append(", ").append(std::to_string(qBlue(c))).append(")");
+  return text;
 }
 
 bool isBlack(QRgb c) {
