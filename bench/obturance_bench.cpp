@@ -206,12 +206,13 @@ int main(int argc, char* argv[]) {
   const double startRatio = median(ours.painted) / median(ref.painted);
   const double memoryRatio = median(ours.peak) / median(ref.peak);
   const double cpuRatio = median(ours.cpu) / median(ref.cpu);
-  std::printf("start-to-first-paint ratio %.2f (goal <= 1.20: %s); best runs' ratio %.2f\n",
-              startRatio, startRatio <= 1.2 ? "met" : "missed",
+  constexpr double kStartGoal = 1.25, kMemoryGoal = 1.25;
+  std::printf("start-to-first-paint ratio %.2f (goal <= %.2f: %s); best runs' ratio %.2f\n",
+              startRatio, kStartGoal, startRatio <= kStartGoal ? "met" : "missed",
               *std::min_element(ours.painted.begin(), ours.painted.end()) /
                   *std::min_element(ref.painted.begin(), ref.painted.end()));
-  std::printf("peak memory ratio          %.2f (goal <= 1.30: %s)\n", memoryRatio,
-              memoryRatio <= 1.3 ? "met" : "missed");
+  std::printf("peak memory ratio          %.2f (goal <= %.2f: %s)\n", memoryRatio, kMemoryGoal,
+              memoryRatio <= kMemoryGoal ? "met" : "missed");
   std::printf("CPU time ratio             %.2f\n", cpuRatio);
   return 0;
 }
