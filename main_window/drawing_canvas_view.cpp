@@ -21,7 +21,7 @@ DrawingCanvas::DrawingCanvas(const Form1& model, Run run, QWidget* parent)
   // Not shown yet: its first paint covers everything.
   for (int i = 0; i < kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
-    painted_[static_cast<std::size_t>(i)] = {model_.ctl(c), std::string(caption(c))};
+    painted_[static_cast<std::size_t>(i)] = lookOf(c);
   }
 }
 
@@ -46,6 +46,12 @@ int labelAlignment(const ControlDesign& d) {
 }
 
 }  // namespace
+
+DrawingCanvas::Look DrawingCanvas::lookOf(Ctl c) const {
+  const ControlState& s = model_.ctl(c);
+  const std::string_view text = caption(c);
+  return {s, std::string(text), paintedRect(c, s, text)};
+}
 
 QRect DrawingCanvas::paintedRect(Ctl c, const ControlState& s, std::string_view text) {
   const ControlDesign& d = design(c);
@@ -83,10 +89,10 @@ void DrawingCanvas::render() {
     const ControlState& now = model_.ctl(c);
     const std::string_view text = caption(c);
     if (was.state == now && was.text == text) continue;
-    if (was.state.visible) changed += paintedRect(c, was.state, was.text);
-    if (now.visible) changed += paintedRect(c, now, text);
+    if (was.state.visible) changed += was.pixels;
+    was = lookOf(c);
+    if (now.visible) changed += was.pixels;
     labelsChanged |= design(c).kind == CtlKind::Label;
-    was = {now, std::string(text)};
   }
   if (!changed.isEmpty()) update(changed);
   if (labelsChanged) drawingLabelsChanged(this);
@@ -96,7 +102,8 @@ void DrawingCanvas::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), toQColor(kSysButtonFace));
   for (Ctl c : kFrontToBack | std::views::reverse)
-    if (model_.visible(c) && e->region().intersects(paintedRect(c, model_.ctl(c), caption(c))))
+    if (model_.visible(c) &&
+        e->region().intersects(painted_[static_cast<std::size_t>(index(c))].pixels))
       paintControl(p, c);
 }
 

@@ -37,7 +37,9 @@ class DrawingCanvas : public QWidget {
   struct Look {
     ControlState state;
     std::string text;  // a label's caption
+    QRect pixels;      // what it covers when shown
   };
+  Look lookOf(Ctl c) const;
   std::string_view caption(Ctl c) const;
   // The pixels a control covers when painted in that state (with that caption, for a label).
   static QRect paintedRect(Ctl c, const ControlState& s, std::string_view text);
