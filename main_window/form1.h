@@ -61,8 +61,8 @@ class Form1 {
   DrawingState& vars() { return vars_; }
 
   // What the reset "Tout effacer" does to this window: every seal, part drawing and mark hidden,
-  // every installed flag cleared, the speed fields back to "0" and the requirement fields
-  // disabled. The seal kind chosen and the hint stay.
+  // every installed flag cleared, the speed fields back to "0" and disabled with the bore's. The
+  // seal kind chosen and the hint stay.
   void clearDrawing();
 
   // The main window was asked to close: the program ends.
