@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "placement_support.h"
@@ -252,14 +253,19 @@ TEST(Zones, EachDrawingOffersItsPositions) {
   };
   for (const auto& [drawing, positions] : offered) {
     SCOPED_TRACE(nameOf(drawing));
+    std::vector<std::pair<SealPosition, std::vector<Ctl>>> drawnBy;
+    for (int i = 0; i < obt::kSealPositionCount; ++i) {
+      const auto p = static_cast<SealPosition>(i);
+      if (!overlaysOf(p, drawing).empty()) drawnBy.emplace_back(p, overlaysOf(p, drawing));
+    }
     Offer pressed, hovered;
     for (SealKind kind : {SealKind::ORing, SealKind::FlatGasket, SealKind::LipSeal}) {
       RecordingPort port;
       obt::Program program(port);
       obt::Form1& f = program.form1();
-      // Every 150 twips: narrower than any zone.
-      for (float x = -500; x <= 6500; x += 150)
-        for (float y = -500; y <= 7500; y += 150)
+      // Every 150 twips, narrower than any zone, over where the zones lie.
+      for (float x = 0; x <= 5700; x += 150)
+        for (float y = 0; y <= 6000; y += 150)
           for (Event e : {Event::Press, Event::Move}) {
             choose(f.vars(), kind);
             if (e == Event::Press)
@@ -267,9 +273,8 @@ TEST(Zones, EachDrawingOffersItsPositions) {
             else
               obt::drawingMouseMove(f, drawing, x, y);
             bool any = false;
-            for (int i = 0; i < obt::kSealPositionCount; ++i) {
-              const auto p = static_cast<SealPosition>(i);
-              if (!drawn(f, p, drawing)) continue;
+            for (const auto& [p, overlays] : drawnBy) {
+              if (!std::ranges::all_of(overlays, [&](Ctl c) { return f.visible(c); })) continue;
               any = true;
               EXPECT_EQ(kindOf(p), kind) << nameOf(p);
               (e == Event::Press ? pressed : hovered)[p] = installedFlag(f.vars(), p);
