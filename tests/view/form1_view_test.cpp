@@ -173,6 +173,36 @@ TEST_F(ProgramFixture, FieldsCaptionsFramesAndTheSeparatorOnScreen) {
   EXPECT_NE(img.pixelColor(242, 80), QColor(Qt::black));
 }
 
+// A button's caption is centred, and wraps onto more lines where it is too long for one.
+TEST_F(ProgramFixture, ButtonCaptionsAreCentredAndWrap) {
+  const struct {
+    int n;
+    int lines;
+  } buttons[] = {{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE("Command" + std::to_string(b.n));
+    QPushButton* button = window().button(b.n);
+    const QImage img = designed::shot(button);
+    // The ink of the caption, inside the button's edges.
+    const QRect inside = button->rect().adjusted(4, 4, -4, -4);
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR(left, img.width() - 1 - right, 6);
+    EXPECT_NEAR(top, img.height() - 1 - bottom, 6);
+    const int lineHeight = QFontMetrics(button->font()).height();
+    if (b.lines > 1)
+      EXPECT_GT(bottom - top, lineHeight);
+    else
+      EXPECT_LT(bottom - top, lineHeight);
+  }
+}
+
 TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {
   const char* order[] = {"Text1",    "Text2",    "Text3",    "Text4",    "Command1", "Command2",
                          "Picture1", "Picture2", "Command3", "Command5", "Text5",    "Picture3",
