@@ -1,135 +1,245 @@
+// The mounting rules judged on assemblies as the user draws them: a part drawing, the seal
+// positions shown on it (every picture and shape of each), and the seat the flat gasket was last
+// shown at. Expected verdicts are the design's texts.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "check/texts.h"
-#include "check_setup.h"
-#include "recording_port.h"
+#include "designed_texts.h"
+#include "placement_support.h"
 
-using namespace obt;
-using enum Ctl;
-using enum FlatGasketSeat;
+using namespace placement_test;
+using namespace designed;
+using P = SealPosition;
+using enum obt::FlatGasketSeat;
 
 namespace {
 
-std::string rulesVerdict(const Drawing& d) {
+struct Assembly {
+  const char* name;
+  Ctl part;  // Image1 for the bare housing
+  std::vector<SealPosition> seals;
+  obt::FlatGasketSeat seat = Unset;
+};
+
+std::string rulesVerdict(const Assembly& a) {
   RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  setUp(f, d);
-  fProgram.test_Click();
-  return fProgram.form4().Label5;
+  obt::Program program(port);
+  obt::Form1& f = program.form1();
+  if (a.part != Ctl::Image1) f.show(a.part);
+  for (SealPosition p : a.seals)
+    for (Ctl c : overlaysOf(p, a.part)) f.show(c);
+  f.vars().flatGasketSeat = a.seat;
+  program.test_Click();
+  return program.form4().Label5;
 }
 
-struct Rule {
-  int number;
-  FlatGasketSeat seat;                      // Unset: the rule does not look at the seat
-  std::vector<std::pair<Ctl, bool>> needs;  // control, shown
+struct RuleCase {
+  Assembly assembly;
   std::string_view text;
 };
 
-// clang-format off
-const Rule kRules[] = {
-  { 1, Unset,         {{Image6, true},  {Image9, true}},  kShaftSealsLeaveBoreText},
-  { 2, Unset,         {{Image6, true},  {Image10, true}}, kShaftSealsLeaveBoreText},
-  { 3, Unset,         {{Image6, false}, {Image12, true}}, kUselessBoreSealsText},
-  { 4, Unset,         {{Image6, false}, {Image13, true}}, kUselessBoreSealsText},
-  { 5, Unset,         {{Image9, true},  {Image21, true}}, kFaceToFaceText},
-  { 6, Unset,         {{Image10, true}, {Image19, true}}, kFaceToFaceText},
-  { 7, Unset,         {{Image18, true}, {Image21, true}}, kFaceToFaceText},
-  { 8, Unset,         {{Image11, true}, {Image19, true}}, kFaceToFaceText},
-  { 9, Unset,         {{Image23, true}, {Image28, true}}, kFaceToFaceText},
-  {10, Unset,         {{Image25, true}, {Image29, true}}, kFaceToFaceText},
-  {11, Unset,         {{Image14, true}, {Image18, true}}, kFaceToFaceText},
-  {12, Unset,         {{Image16, true}, {Image11, true}}, kFaceToFaceText},
-  {13, OnShaft,   {{Shape5, true}},                   kFlatGasketDynamicText},
-  {14, InnerFace, {{Shape5, true},  {Image16, true}}, kFaceToFaceText},
-  {15, OuterFace, {{Shape5, true},  {Image14, true}}, kFaceToFaceText},
-  {16, InnerFace, {{Shape5, true},  {Image28, true}}, kStackedSealsText},
-  {17, OuterFace, {{Shape5, true},  {Image29, true}}, kStackedSealsText},
-  {18, InnerFace, {{Shape5, true},  {Image23, true}}, kFaceToFaceText},
-  {19, OuterFace, {{Shape5, true},  {Image25, true}}, kFaceToFaceText},
-  {20, Unset,         {{Image36, true}, {Image10, true}}, kFaceToFaceText},
-  {21, Unset,         {{Image36, true}, {Image27, true}}, kFaceToFaceText},
-  {22, Unset,         {{Image38, true}, {Image9, true}},  kFaceToFaceText},
-  {23, Unset,         {{Image38, true}, {Image29, true}}, kFaceToFaceText},
+// One assembly per rule, in the rules' order, in which that rule alone holds.
+const RuleCase kOneRuleEach[] = {
+    {{"1: O-ring in the outer groove of the smooth shaft", Ctl::Image6, {P::ShaftGrooveOuter}},
+     kShaftSealsLeaveBore},
+    {{"2: O-ring in the inner groove of the smooth shaft", Ctl::Image6, {P::ShaftGrooveInner}},
+     kShaftSealsLeaveBore},
+    {{"3: outer bore-groove O-ring on a plug", Ctl::Image2, {P::BoreGrooveOuter}},
+     kUselessBoreSeals},
+    {{"4: inner bore-groove O-ring on the bare housing", Ctl::Image1, {P::BoreGrooveInner}},
+     kUselessBoreSeals},
+    {{"5: shaft groove facing the outer circle pair",
+      Ctl::Image7,
+      {P::ShaftGrooveOuter, P::BoreCirclePairOuter}},
+     kFaceToFace},
+    {{"6: shaft groove facing the inner circle pair",
+      Ctl::Image8,
+      {P::ShaftGrooveInner, P::BoreCirclePairInner}},
+     kFaceToFace},
+    {{"7: spigot groove facing the outer circle pair",
+      Ctl::Image4,
+      {P::SpigotGrooveOuter, P::BoreCirclePairOuter}},
+     kFaceToFace},
+    {{"8: spigot groove facing the inner circle pair",
+      Ctl::Image5,
+      {P::SpigotGrooveInner, P::BoreCirclePairInner}},
+     kFaceToFace},
+    {{"9: inner housing face facing the collar",
+      Ctl::Image3,
+      {P::HousingFaceInner, P::CollarFaceInside}},
+     kFaceToFace},
+    {{"10: outer housing face facing the collar",
+      Ctl::Image2,
+      {P::HousingFaceOuter, P::CollarFaceOutside}},
+     kFaceToFace},
+    {{"11: outer corner facing the spigot groove",
+      Ctl::Image4,
+      {P::CornerOuter, P::SpigotGrooveOuter}},
+     kFaceToFace},
+    {{"12: inner corner facing the spigot groove",
+      Ctl::Image5,
+      {P::CornerInner, P::SpigotGrooveInner}},
+     kFaceToFace},
+    {{"13: flat gasket on a shaft", Ctl::Image7, {P::FaceGasket}, OnShaft}, kFlatGasketDynamic},
+    {{"14: flat gasket inside with the inner corner",
+      Ctl::Image5,
+      {P::FaceGasket, P::CornerInner},
+      InnerFace},
+     kFaceToFace},
+    {{"15: flat gasket outside with the outer corner",
+      Ctl::Image4,
+      {P::FaceGasket, P::CornerOuter},
+      OuterFace},
+     kFaceToFace},
+    {{"16: flat gasket inside over the collar O-ring",
+      Ctl::Image3,
+      {P::FaceGasket, P::CollarFaceInside},
+      InnerFace},
+     kStackedSeals},
+    {{"17: flat gasket outside over the collar O-ring",
+      Ctl::Image2,
+      {P::FaceGasket, P::CollarFaceOutside},
+      OuterFace},
+     kStackedSeals},
+    {{"18: flat gasket inside with the housing-face O-ring",
+      Ctl::Image3,
+      {P::FaceGasket, P::HousingFaceInner},
+      InnerFace},
+     kFaceToFace},
+    {{"19: flat gasket outside with the housing-face O-ring",
+      Ctl::Image2,
+      {P::FaceGasket, P::HousingFaceOuter},
+      OuterFace},
+     kFaceToFace},
+    {{"20: inner lip seal with the inner shaft groove",
+      Ctl::Image7,
+      {P::LipSealInnerEnd, P::ShaftGrooveInner}},
+     kFaceToFace},
+    {{"21: inner lip seal with the inner collar O-ring",
+      Ctl::Image8,
+      {P::LipSealInnerEnd, P::CollarFaceInside}},
+     kFaceToFace},
+    {{"22: outer lip seal with the outer shaft groove",
+      Ctl::Image7,
+      {P::LipSealOuterEnd, P::ShaftGrooveOuter}},
+     kFaceToFace},
+    {{"23: outer lip seal with the outer collar O-ring",
+      Ctl::Image7,
+      {P::LipSealOuterEnd, P::CollarFaceOutside}},
+     kFaceToFace},
 };
-// clang-format on
-
-Drawing drawingOf(const std::vector<std::pair<Ctl, bool>>& needs, FlatGasketSeat seat) {
-  Drawing d{.shown = {}, .seat = seat};
-  for (const auto& [c, shown] : needs)
-    if (shown) d.shown.push_back(c);
-  return d;
-}
 
 }  // namespace
 
-TEST(AssemblyRules, NothingPlacedKeepsTheRulesOkText) {
-  EXPECT_EQ(rulesVerdict({}), kRulesOkText);
+TEST(AssemblyRules, NothingPlacedOnAnyDrawingKeepsTheRulesOkText) {
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE("Image" + std::to_string(n));
+    EXPECT_EQ(rulesVerdict({"empty", obt::image(n), {}}), kRulesOk);
+  }
 }
 
-// Each rule fires on its own conditions, and on none of them missing: a control flipped, the seat
-// unset or another seat.
-TEST(AssemblyRules, EachRuleNeedsAllOfItsConditions) {
-  for (const Rule& r : kRules) {
-    SCOPED_TRACE("rule " + std::to_string(r.number));
-    EXPECT_EQ(rulesVerdict(drawingOf(r.needs, r.seat)), r.text);
-    for (std::size_t i = 0; i < r.needs.size(); ++i) {
-      auto flipped = r.needs;
-      flipped[i].second = !flipped[i].second;
-      EXPECT_EQ(rulesVerdict(drawingOf(flipped, r.seat)), kRulesOkText) << "flipped " << i;
+// Each rule gives its text, and stops as soon as one of its conditions goes: any one of its seals
+// taken away, another seat, or the smooth shaft put in or taken out.
+TEST(AssemblyRules, EachRuleFlipsWhenOneOfItsConditionsFlips) {
+  for (const RuleCase& c : kOneRuleEach) {
+    SCOPED_TRACE(c.assembly.name);
+    EXPECT_EQ(rulesVerdict(c.assembly), c.text);
+
+    for (std::size_t i = 0; i < c.assembly.seals.size(); ++i) {
+      Assembly fewer = c.assembly;
+      fewer.seals.erase(fewer.seals.begin() + static_cast<std::ptrdiff_t>(i));
+      EXPECT_EQ(rulesVerdict(fewer), kRulesOk) << "without " << nameOf(c.assembly.seals[i]);
     }
-    if (r.seat == Unset) continue;
-    for (std::int16_t n : {0, 1, 2, 3, 4, -1}) {
-      const auto other = static_cast<FlatGasketSeat>(n);
-      if (other == r.seat) continue;
-      // On a shaft seat the shown gasket is rule 13's.
-      const std::string_view alone = other == OnShaft ? kFlatGasketDynamicText : kRulesOkText;
-      EXPECT_EQ(rulesVerdict(drawingOf(r.needs, other)), alone) << "seat " << n;
+
+    const bool gasket = c.assembly.seat != Unset;
+    if (gasket) {
+      for (obt::FlatGasketSeat seat : {Unset, InnerFace, OuterFace, OnShaft}) {
+        if (seat == c.assembly.seat) continue;
+        Assembly moved = c.assembly;
+        moved.seat = seat;
+        // A gasket shown with the shaft's seat is a gasket on a shaft, whatever else is shown.
+        EXPECT_EQ(rulesVerdict(moved), seat == OnShaft ? kFlatGasketDynamic : kRulesOk)
+            << "seat " << static_cast<int>(seat);
+      }
+    }
+
+    Assembly otherPart = c.assembly;
+    if (c.assembly.part == Ctl::Image6) {
+      otherPart.part = Ctl::Image7;  // the same ring on a shouldered shaft stays in the bore
+      EXPECT_EQ(rulesVerdict(otherPart), kRulesOk) << "on the shouldered shaft";
+    }
+    if (c.text == kUselessBoreSeals) {
+      otherPart.part = Ctl::Image6;  // on the smooth shaft a bore-groove ring is of use
+      EXPECT_EQ(rulesVerdict(otherPart), kRulesOk) << "on the smooth shaft";
     }
   }
 }
 
+// Every rule is tested and the last one that holds writes last.
 TEST(AssemblyRules, TheLastRuleThatHoldsDecides) {
-  struct Case {
-    const char* name;
-    Drawing drawing;
-    std::string_view text;
+  const RuleCase cases[] = {
+      {{"1 then 22", Ctl::Image6, {P::ShaftGrooveOuter, P::LipSealOuterEnd}}, kFaceToFace},
+      {{"13 then 22",
+        Ctl::Image7,
+        {P::FaceGasket, P::LipSealOuterEnd, P::ShaftGrooveOuter},
+        OnShaft},
+       kFaceToFace},
+      {{"9, 16 then 18",
+        Ctl::Image3,
+        {P::FaceGasket, P::CollarFaceInside, P::HousingFaceInner},
+        InnerFace},
+       kFaceToFace},
+      {{"3 then 5", Ctl::Image1, {P::BoreGrooveOuter, P::ShaftGrooveOuter, P::BoreCirclePairOuter}},
+       kFaceToFace},
+      {{"5 then 13",
+        Ctl::Image7,
+        {P::FaceGasket, P::ShaftGrooveOuter, P::BoreCirclePairOuter},
+        OnShaft},
+       kFlatGasketDynamic},
+      {{"14 then 16", Ctl::Image5, {P::FaceGasket, P::CornerInner, P::CollarFaceInside}, InnerFace},
+       kStackedSeals},
+      {{"1, 2 then 6",
+        Ctl::Image6,
+        {P::ShaftGrooveOuter, P::ShaftGrooveInner, P::BoreCirclePairInner}},
+       kFaceToFace},
+      {{"2 then 20", Ctl::Image6, {P::ShaftGrooveInner, P::LipSealInnerEnd}}, kFaceToFace},
+      {{"both bore grooves on a plug", Ctl::Image4, {P::BoreGrooveInner, P::BoreGrooveOuter}},
+       kUselessBoreSeals},
   };
-  const Case cases[] = {
-      {"1 then 22", {{Image6, Image9, Image38}}, kFaceToFaceText},
-      {"13 then 22 on a shouldered shaft",
-       {{Image7, Shape5, Image38, Image9}, OnShaft},
-       kFaceToFaceText},
-      {"9, 16 then 18", {{Shape5, Image28, Image23}, InnerFace}, kFaceToFaceText},
-      {"3 then 5", {{Image12, Image9, Image21}}, kFaceToFaceText},
-      {"5 then 13", {{Shape5, Image9, Image21}, OnShaft}, kFlatGasketDynamicText},
-      {"14 then 16", {{Shape5, Image16, Image28}, InnerFace}, kStackedSealsText},
-      {"1, 2 then 6", {{Image6, Image9, Image10, Image19}}, kFaceToFaceText},
-      {"ring on a shouldered shaft is not rule 2", {{Image8, Image10}}, kRulesOkText},
-      {"bore groove on the smooth shaft", {{Image6, Image12, Image13}}, kRulesOkText},
-      {"bore groove on a plug", {{Image4, Image13}}, kUselessBoreSealsText},
-      {"seat left from a preview, gasket hidden", {{Image23}, InnerFace}, kRulesOkText},
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.assembly.name);
+    EXPECT_EQ(rulesVerdict(c.assembly), c.text);
+  }
+}
+
+// The seat alone says nothing: it is where a gasket was last shown, not that one is shown.
+TEST(AssemblyRules, ASeatWithoutAShownGasketCountsForNothing) {
+  const RuleCase cases[] = {
+      {{"inner seat left from a preview", Ctl::Image3, {P::HousingFaceInner}, InnerFace}, kRulesOk},
+      {{"outer seat left from a preview", Ctl::Image4, {P::CornerOuter}, OuterFace}, kRulesOk},
+      {{"shaft seat left from a preview", Ctl::Image7, {}, OnShaft}, kRulesOk},
+      {{"a gasket never given a seat", Ctl::Image3, {P::FaceGasket, P::CollarFaceInside}, Unset},
+       kRulesOk},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(rulesVerdict(c.drawing), c.text);
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.assembly.name);
+    EXPECT_EQ(rulesVerdict(c.assembly), c.text);
   }
 }
 
 // The rules judge what is shown: a preview counts, an installed flag alone does not.
 TEST(AssemblyRules, ReadVisibilityNotInstalledFlags) {
   RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  setUp(f, {{Image6}});
+  obt::Program program(port);
+  obt::Form1& f = program.form1();
+  f.show(Ctl::Image6);
   f.vars().shaftGrooveOuterInstalled = 1;
-  fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
-  f.show(Image9);
+  program.test_Click();
+  EXPECT_EQ(program.form4().Label5, kRulesOk);
+  f.show(Ctl::Image9);
   f.vars().shaftGrooveOuterInstalled = 0;
-  fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label5, kShaftSealsLeaveBoreText);
+  program.test_Click();
+  EXPECT_EQ(program.form4().Label5, kShaftSealsLeaveBore);
 }

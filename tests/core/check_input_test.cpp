@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "check/texts.h"
+#include "designed_texts.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -86,11 +86,12 @@ TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
     type(f, c.fields);
     fProgram.test_Click();
     ASSERT_EQ(port.boxes.size(), 1u);
-    EXPECT_EQ(port.boxes[0], (RecordedBox{std::string(kInputErrorText), "Erreur", MsgIcon::Stop}));
+    EXPECT_EQ(port.boxes[0],
+              (RecordedBox{std::string(designed::kInputError), "Erreur", MsgIcon::Stop}));
     EXPECT_EQ(fProgram.form4().Label2, c.sliding);
     EXPECT_EQ(fProgram.form4().Label4, c.difference);
-    EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
-    EXPECT_EQ(fProgram.form4().Label6, kSealsOkText);
+    EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
+    EXPECT_EQ(fProgram.form4().Label6, designed::kSealsOk);
     EXPECT_EQ(fProgram.form4().Label7, "advice");
   }
 }

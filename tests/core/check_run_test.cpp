@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "check/texts.h"
 #include "check_setup.h"
+#include "designed_texts.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -98,9 +98,9 @@ TEST(CheckRun, BadFieldChangesNoRuleTextAndNoMark) {
     Form1& f = fProgram.form1();
     setUp(f, {{Image8, Image10, Image12}}, {.inside = "150", .rotation = "1000"});
     fProgram.test_Click();
-    ASSERT_EQ(fProgram.form4().Label5, kUselessBoreSealsText);
-    ASSERT_EQ(fProgram.form4().Label6, kSlidingSpeedHighText);
-    ASSERT_EQ(fProgram.form4().Label7, kAdviceLipText);
+    ASSERT_EQ(fProgram.form4().Label5, designed::kUselessBoreSeals);
+    ASSERT_EQ(fProgram.form4().Label6, designed::kSlidingSpeedHigh);
+    ASSERT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
     const std::vector<Ctl> marks = shownMarks(f);
 
     // The drawing now would pass, or fail otherwise, if the rules ran.
@@ -109,9 +109,9 @@ TEST(CheckRun, BadFieldChangesNoRuleTextAndNoMark) {
     f.setText(field, "1,5");
     fProgram.test_Click();
     ASSERT_EQ(port.boxes.size(), 1u);
-    EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
-    EXPECT_EQ(fProgram.form4().Label6, kSealsOkText);
-    EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+    EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
+    EXPECT_EQ(fProgram.form4().Label6, designed::kSealsOk);
+    EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
     EXPECT_TRUE(fProgram.form4().Image2Visible);
     EXPECT_FALSE(fProgram.form4().Image1Visible);
     EXPECT_EQ(shownMarks(f), marks);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/program.h"
+#include "designed_layout.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -13,16 +17,17 @@ TEST(Form1Design, StartsInItsDesignState) {
   RecordingPort port;
   Program fProgram(port);
   Form1& f = fProgram.form1();
-  const std::set<Ctl> shown = {Ctl::Shape1, Ctl::Label6, Ctl::Image1};
-  for (int i = 0; i < kControlCount; ++i) {
-    const Ctl c = static_cast<Ctl>(i);
-    SCOPED_TRACE(std::string(design(c).name));
-    EXPECT_EQ(f.visible(c), shown.count(c) == 1);
-    EXPECT_EQ(f.ctl(c).left, design(c).left);
-    EXPECT_EQ(f.ctl(c).top, design(c).top);
+  for (const designed::Placed& d : designed::kDrawing) {
+    SCOPED_TRACE(std::string(d.name));
+    const std::optional<Ctl> c = controlByName(d.name);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(f.visible(*c), d.shownAtStart);
+    const ControlState& s = f.ctl(*c);
+    EXPECT_EQ(s.left, d.left);
+    EXPECT_EQ(s.top, d.top);
+    EXPECT_EQ(s.width, d.width);
+    EXPECT_EQ(s.height, d.height);
   }
-  EXPECT_EQ(f.ctl(Ctl::Image12).width, 270);
-  EXPECT_EQ(f.ctl(Ctl::Image12).height, 3150);
   EXPECT_EQ(f.hint(), "Choisir un type de joint.");
   const char* texts[] = {"0", "0", "0", "0", "50"};
   for (int n = 1; n <= 5; ++n) {
@@ -38,19 +43,79 @@ TEST(Form1Design, StartsInItsDesignState) {
   EXPECT_EQ(f.vars().collarFaceInsideInstalled, 0.0f);
 }
 
-TEST(Form1Design, EveryControlIsStackedOnceAndPicturesHaveTheirPixelSize) {
-  std::set<Ctl> seen(kFrontToBack.begin(), kFrontToBack.end());
-  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kControlCount));
-  EXPECT_EQ(kFrontToBack.front(), Ctl::Label9);
-  EXPECT_EQ(kFrontToBack.back(), Ctl::Shape1);
-  for (int n = 1; n <= 39; ++n) {
-    const ControlDesign& d = design(image(n));
-    EXPECT_EQ(d.name, "Image" + std::to_string(n));
-    EXPECT_EQ(d.width % 15, 0) << d.name;
-    EXPECT_EQ(d.height % 15, 0) << d.name;
-    EXPECT_FALSE(d.picture.empty());
+namespace {
+
+bool takesThePointer(std::string_view name) {
+  return name.starts_with("Image") || name.starts_with("Label");
+}
+
+// A window with nothing shown on the drawing but the housing drawing, which never goes.
+void hideAllButImage1(Form1& f) {
+  for (const designed::Placed& d : designed::kDrawing)
+    if (d.name != "Image1") f.hide(*controlByName(d.name));
+}
+
+}  // namespace
+
+// Each picture and label, shown, takes the pointer over its whole design rectangle and nowhere
+// else; shapes and lines never take it.
+TEST(Form1Design, EachPictureAndLabelTakesThePointerOverItsRectangle) {
+  for (const designed::Placed& d : designed::kDrawing) {
+    SCOPED_TRACE(std::string(d.name));
+    RecordingPort port;
+    Program program(port);
+    Form1& f = program.form1();
+    hideAllButImage1(f);
+    const Ctl c = *controlByName(d.name);
+    f.show(c);
+    const auto at = [&](float x, float y) { return f.pointerAt(x, y); };
+    if (!takesThePointer(d.name)) {
+      if (d.name.starts_with("Shape")) {
+        EXPECT_NE(at(d.left + 10.f, d.top + 10.f), c);
+      }
+      continue;
+    }
+    const float l = d.left, t = d.top, r = d.left + d.width, b = d.top + d.height;
+    const float mx = (l + r) / 2, my = (t + b) / 2;
+    EXPECT_EQ(at(l, t), c);
+    EXPECT_EQ(at(r - 0.5f, b - 0.5f), c);
+    EXPECT_EQ(at(l, b - 0.5f), c);
+    EXPECT_EQ(at(r - 0.5f, t), c);
+    for (const auto& [x, y] : {std::pair{l - 0.5f, my}, {r, my}, {mx, t - 0.5f}, {mx, b}})
+      EXPECT_NE(at(x, y), c) << x << ", " << y;
   }
-  EXPECT_EQ(controlByName("Shape5"), Ctl::Shape5);
+}
+
+// Of two pictures or labels shown one over the other, the one the design stacks in front takes the
+// pointer where they overlap; hidden, it lets the pointer through to the other.
+TEST(Form1Design, TheFrontmostOfTwoOverlappingControlsTakesThePointer) {
+  RecordingPort port;
+  Program program(port);
+  Form1& f = program.form1();
+  int pairs = 0;
+  for (std::size_t i = 0; i < designed::kFrontToBack.size(); ++i) {
+    const std::string_view front = designed::kFrontToBack[i];
+    if (!takesThePointer(front)) continue;
+    for (std::size_t j = i + 1; j < designed::kFrontToBack.size(); ++j) {
+      const std::string_view back = designed::kFrontToBack[j];
+      if (!takesThePointer(back)) continue;
+      const designed::Placed& a = designed::placed(front);
+      const designed::Placed& b = designed::placed(back);
+      const int l = std::max(a.left, b.left), r = std::min(a.left + a.width, b.left + b.width);
+      const int t = std::max(a.top, b.top), btm = std::min(a.top + a.height, b.top + b.height);
+      if (l >= r || t >= btm) continue;
+      SCOPED_TRACE(std::string(front) + " over " + std::string(back));
+      hideAllButImage1(f);
+      f.show(*controlByName(front));
+      f.show(*controlByName(back));
+      const float x = (l + r) / 2.f, y = (t + btm) / 2.f;
+      EXPECT_EQ(f.pointerAt(x, y), controlByName(front));
+      f.hide(*controlByName(front));
+      EXPECT_EQ(f.pointerAt(x, y), controlByName(back));
+      ++pairs;
+    }
+  }
+  EXPECT_GT(pairs, 100);
 }
 
 TEST(Form1Design, CaptionAndAbout) {

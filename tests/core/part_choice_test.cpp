@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "designed_texts.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -50,7 +51,7 @@ void expectCleared(const Program& program) {
   EXPECT_EQ(f.TextN(4).text, "0");
   for (int n = 3; n <= 5; ++n) EXPECT_FALSE(f.TextN(n).enabled) << "Text" << n;
   ASSERT_NE(program.form4IfExists(), nullptr);
-  EXPECT_EQ(program.form4IfExists()->Label5, kRulesOkText);
+  EXPECT_EQ(program.form4IfExists()->Label5, designed::kRulesOk);
   EXPECT_FALSE(program.form4IfExists()->shown);
 }
 
@@ -127,7 +128,6 @@ struct VariantCase {
   ChooserKind chooser;
   int button;
   Ctl drawing;
-  const char* caption;
 };
 void PrintTo(const VariantCase& c, std::ostream* os) {
   *os << c.name;
@@ -144,8 +144,6 @@ TEST_P(ChooserButton, ShowsItsDrawingAloneAndEnablesTheFields) {
   Form1& f = fProgram.form1();
   tc.chooser == ChooserKind::Plug ? fProgram.Command1_Click() : fProgram.Command2_Click();
   const Chooser& chooser = fProgram.chooser(tc.chooser);
-  const ChooserRow& row = chooser.design().rows[static_cast<std::size_t>(tc.button - 1)];
-  EXPECT_EQ(row.caption, tc.caption);
 
   // An earlier variant of the same chooser, with a seal and a result on it.
   const int earlier = tc.button == 1 ? 2 : 1;
@@ -173,19 +171,13 @@ TEST_P(ChooserButton, ShowsItsDrawingAloneAndEnablesTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllVariants, ChooserButton,
-    ::testing::Values(VariantCase{"ShoulderedPlugInside", ChooserKind::Plug, 1, Ctl::Image5,
-                                  "Bouchon épaulé à l'intérieur"},
-                      VariantCase{"ShoulderedPlugOutside", ChooserKind::Plug, 2, Ctl::Image4,
-                                  "Bouchon épaulé à l'extérieur"},
-                      VariantCase{"SmoothPlugOutside", ChooserKind::Plug, 3, Ctl::Image2,
-                                  "Bouchon lisse à l'extérieur"},
-                      VariantCase{"SmoothPlugInside", ChooserKind::Plug, 4, Ctl::Image3,
-                                  "Bouchon lisse à l'intérieur"},
-                      VariantCase{"SmoothShaft", ChooserKind::Shaft, 1, Ctl::Image6, "Arbre lisse"},
-                      VariantCase{"ShoulderedShaftOutside", ChooserKind::Shaft, 2, Ctl::Image7,
-                                  "Arbre épaulé à l'extérieur"},
-                      VariantCase{"ShoulderedShaftInside", ChooserKind::Shaft, 3, Ctl::Image8,
-                                  "Arbre épaulé à l'intérieur"}),
+    ::testing::Values(VariantCase{"ShoulderedPlugInside", ChooserKind::Plug, 1, Ctl::Image5},
+                      VariantCase{"ShoulderedPlugOutside", ChooserKind::Plug, 2, Ctl::Image4},
+                      VariantCase{"SmoothPlugOutside", ChooserKind::Plug, 3, Ctl::Image2},
+                      VariantCase{"SmoothPlugInside", ChooserKind::Plug, 4, Ctl::Image3},
+                      VariantCase{"SmoothShaft", ChooserKind::Shaft, 1, Ctl::Image6},
+                      VariantCase{"ShoulderedShaftOutside", ChooserKind::Shaft, 2, Ctl::Image7},
+                      VariantCase{"ShoulderedShaftInside", ChooserKind::Shaft, 3, Ctl::Image8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Closing a chooser leaves the drawing alone; "Tout effacer" leaves the choosers alone; the next

@@ -1,6 +1,8 @@
 // The user's paths over the drawings: hovering, pressing, clicking, and what stays shown.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "placement_support.h"
 
 using namespace placement_test;
@@ -76,7 +78,7 @@ TEST_F(Sequences, PressThenMoveOut) {
     g.vars().placingLipSeal = kind == SealKind::LipSeal;
     obt::drawingMouseDown(g, c.drawing, c.pressX, c.pressY, port);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_TRUE(g.visible(o)) << nameOf(o);
-    EXPECT_EQ(obt::isInstalled(g.vars(), obt::info(c.position).flag), c.stays);
+    EXPECT_EQ(installed(g.vars(), c.position), c.stays);
     obt::drawingMouseMove(g, c.drawing, c.moveX, c.moveY);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_EQ(g.visible(o), c.stays) << nameOf(o);
     EXPECT_TRUE(port.boxes.empty());
@@ -115,20 +117,77 @@ TEST_F(Sequences, PressThenClickInstalls) {
     g.vars().placingORing = kind == SealKind::ORing;
     g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
     g.vars().placingLipSeal = kind == SealKind::LipSeal;
-    const auto flag = obt::info(c.position).flag;
     obt::drawingMouseDown(g, c.drawing, c.x, c.y, port);
-    EXPECT_FALSE(obt::isInstalled(g.vars(), flag));
+    EXPECT_FALSE(installed(g.vars(), c.position));
     obt::sealPictureClick(g, c.clicked);
-    EXPECT_TRUE(obt::isInstalled(g.vars(), flag));
+    EXPECT_TRUE(installed(g.vars(), c.position));
     for (float x : {100.f, 2600.f, 3600.f, 4300.f, 5200.f})
       for (float y : {100.f, 2100.f, 3000.f, 5000.f, 6000.f})
         obt::drawingMouseMove(g, c.drawing, x, y);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_TRUE(g.visible(o)) << nameOf(o);
 
     obt::drawingMouseDown(g, c.drawing, c.x, c.y, port);
-    EXPECT_FALSE(obt::isInstalled(g.vars(), flag));
+    EXPECT_FALSE(installed(g.vars(), c.position));
     obt::drawingMouseMove(g, c.drawing, 100, 100);
     for (Ctl o : overlaysOf(c.position, c.drawing)) EXPECT_FALSE(g.visible(o)) << nameOf(o);
+  }
+}
+
+// The position each seal picture installs when clicked: both pictures of a two-picture position
+// set its one flag, and every patch of the flat gasket installs the gasket.
+std::optional<SealPosition> installedByClick(Ctl c) {
+  if (!obt::isImage(c)) return std::nullopt;
+  switch (obt::imageNumber(c)) {
+    case 9:
+      return P::ShaftGrooveOuter;
+    case 10:
+      return P::ShaftGrooveInner;
+    case 11:
+      return P::SpigotGrooveInner;
+    case 12:
+      return P::BoreGrooveOuter;
+    case 13:
+      return P::BoreGrooveInner;
+    case 14:
+    case 15:
+      return P::CornerOuter;
+    case 16:
+    case 17:
+      return P::CornerInner;
+    case 18:
+      return P::SpigotGrooveOuter;
+    case 19:
+    case 20:
+      return P::BoreCirclePairInner;
+    case 21:
+    case 22:
+      return P::BoreCirclePairOuter;
+    case 23:
+    case 24:
+      return P::HousingFaceInner;
+    case 25:
+    case 26:
+      return P::HousingFaceOuter;
+    case 27:
+    case 28:
+      return P::CollarFaceInside;
+    case 29:
+    case 30:
+      return P::CollarFaceOutside;
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+      return P::FaceGasket;
+    case 36:
+    case 37:
+      return P::LipSealInnerEnd;
+    case 38:
+    case 39:
+      return P::LipSealOuterEnd;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -137,6 +196,7 @@ TEST_F(Sequences, PressThenClickInstalls) {
 TEST_F(Sequences, ClickWritesOneFlagAndNothingElse) {
   for (int i = 0; i < obt::kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
+    SCOPED_TRACE(nameOf(c));
     RecordingPort port;
     obt::Program gProgram(port);
     obt::Form1& g = gProgram.form1();
@@ -148,21 +208,12 @@ TEST_F(Sequences, ClickWritesOneFlagAndNothingElse) {
     obt::sealPictureClick(g, c);
     obt::sealPictureClick(g, c);  // a second click on an installed position changes nothing more
 
-    const int n = obt::isImage(c) ? obt::imageNumber(c) : 0;
-    const bool installs = n >= 9 && n <= 39;
-    if (installs) {
-      const auto p = obt::positionInstalledByClick(c);
-      ASSERT_TRUE(p) << nameOf(c);
-      // The clicked picture is one of the overlays that draw its position.
-      bool drawsIt = false;
-      for (int d = 1; d <= 8; ++d)
-        for (Ctl o : overlaysOf(*p, obt::image(d))) drawsIt |= o == c;
-      EXPECT_TRUE(drawsIt) << nameOf(c) << " " << nameOf(*p);
-      EXPECT_TRUE(obt::isInstalled(g.vars(), obt::info(*p).flag)) << nameOf(c);
-      obt::writeFlag(g.vars(), obt::info(*p).flag, 0);
+    if (const std::optional<SealPosition> p = installedByClick(c)) {
+      EXPECT_TRUE(installed(g.vars(), *p));
+      setInstalled(g.vars(), *p, 0);
     }
-    EXPECT_EQ(variablesOf(g), vars) << nameOf(c);
-    EXPECT_EQ(controlsOf(g), controls) << nameOf(c);
+    EXPECT_EQ(variablesOf(g), vars);
+    EXPECT_EQ(controlsOf(g), controls);
   }
 }
 

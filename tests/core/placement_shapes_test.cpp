@@ -209,7 +209,7 @@ TEST_F(CollarGrooves, OnEachDrawing) {
     fProgram.eff_Click();
     showPart(c.drawing);
     const std::vector<float> before = variablesOf(f);
-    obt::writeFlag(f.vars(), obt::info(c.position).flag, 1);
+    setInstalled(f.vars(), c.position, 1);
     press(c.drawing, c.x, c.y);
     EXPECT_TRUE(shown(c.position, c.drawing));
     EXPECT_EQ(variablesOf(f), before);  // its flag is 0 again, nothing else written

@@ -3,6 +3,7 @@
 // as the drawing shows them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,112 @@ inline std::vector<Ctl> overlaysOf(SealPosition p, Ctl drawing) {
       }
   }
   return {};
+}
+
+// The installed flag of each position, by the variable the design gives it.
+inline float installedFlag(const obt::DrawingState& v, SealPosition p) {
+  switch (p) {
+    case SealPosition::LipSealInnerEnd:
+      return v.lipSealInnerEndInstalled;
+    case SealPosition::LipSealOuterEnd:
+      return v.lipSealOuterEndInstalled;
+    case SealPosition::ShaftGrooveInner:
+      return v.shaftGrooveInnerInstalled;
+    case SealPosition::ShaftGrooveOuter:
+      return v.shaftGrooveOuterInstalled;
+    case SealPosition::SpigotGrooveInner:
+      return v.spigotGrooveInnerInstalled;
+    case SealPosition::SpigotGrooveOuter:
+      return v.spigotGrooveOuterInstalled;
+    case SealPosition::BoreGrooveInner:
+      return v.boreGrooveInnerInstalled;
+    case SealPosition::BoreGrooveOuter:
+      return v.boreGrooveOuterInstalled;
+    case SealPosition::BoreCirclePairInner:
+      return v.boreCirclePairInnerInstalled;
+    case SealPosition::BoreCirclePairOuter:
+      return v.boreCirclePairOuterInstalled;
+    case SealPosition::CornerInner:
+      return v.cornerInnerInstalled;
+    case SealPosition::CornerOuter:
+      return v.cornerOuterInstalled;
+    case SealPosition::HousingFaceInner:
+      return v.housingFaceInnerInstalled;
+    case SealPosition::HousingFaceOuter:
+      return v.housingFaceOuterInstalled;
+    case SealPosition::CollarFaceInside:
+      return v.collarFaceInsideInstalled;
+    case SealPosition::CollarFaceOutside:
+      return v.collarFaceOutsideInstalled;
+    case SealPosition::FaceGasket:
+      return v.faceGasketInstalled;
+  }
+  return -1;
+}
+inline bool installed(const obt::DrawingState& v, SealPosition p) {
+  return installedFlag(v, p) == 1.0f;
+}
+inline void setInstalled(obt::DrawingState& v, SealPosition p, int value) {
+  switch (p) {
+    case SealPosition::LipSealInnerEnd:
+      v.lipSealInnerEndInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::LipSealOuterEnd:
+      v.lipSealOuterEndInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::ShaftGrooveInner:
+      v.shaftGrooveInnerInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::ShaftGrooveOuter:
+      v.shaftGrooveOuterInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::SpigotGrooveInner:
+      v.spigotGrooveInnerInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::SpigotGrooveOuter:
+      v.spigotGrooveOuterInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::BoreGrooveInner:
+      v.boreGrooveInnerInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::BoreGrooveOuter:
+      v.boreGrooveOuterInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::BoreCirclePairInner:
+      v.boreCirclePairInnerInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::BoreCirclePairOuter:
+      v.boreCirclePairOuterInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::CornerInner:
+      v.cornerInnerInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::CornerOuter:
+      v.cornerOuterInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::HousingFaceInner:
+      v.housingFaceInnerInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::HousingFaceOuter:
+      v.housingFaceOuterInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::CollarFaceInside:
+      v.collarFaceInsideInstalled = static_cast<float>(value);
+      return;
+    case SealPosition::CollarFaceOutside:
+      v.collarFaceOutsideInstalled = static_cast<std::int16_t>(value);
+      return;
+    case SealPosition::FaceGasket:
+      v.faceGasketInstalled = static_cast<std::int16_t>(value);
+      return;
+  }
+}
+
+// What a press in a position's zone writes into its flag: the bare housing installs at once, and
+// so does the shouldered plug outside for the flat gasket; every other press leaves it to a click.
+inline int pressWrites(Ctl drawing, SealPosition p) {
+  return drawing == Ctl::Image1 || (drawing == Ctl::Image4 && p == SealPosition::FaceGasket) ? 1
+                                                                                             : 0;
 }
 
 inline std::string nameOf(Ctl c) {

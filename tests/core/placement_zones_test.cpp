@@ -1,9 +1,12 @@
-// Every bound of every zone, on every drawing, for a press and for a movement: a point just
-// inside, one exactly on the bound and one just outside.
+// Where each position answers the pointer, on every drawing, for a press and for a movement: the
+// zones as the design bounds them, probed on each bound, one twip inside it and one twip outside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "placement_support.h"
@@ -15,35 +18,13 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct Interval {
-  float low = -kInf, high = kInf;
-  bool lowIncluded = false, highIncluded = false;
-  bool holds(float v) const {
-    return (lowIncluded ? v >= low : v > low) && (highIncluded ? v <= high : v < high);
-  }
-  float middle() const {
-    if (low == -kInf && high == kInf) return 1000;
-    if (low == -kInf) return high - 300;
-    if (high == kInf) return low + 300;
-    return (low + high) / 2;
-  }
+// A rectangle of a zone, in twips relative to the drawing. Every bound is strict, but for the one
+// zone that holds its left bound.
+struct Row {
+  float left = -kInf, right = kInf, top = -kInf, bottom = kInf;
+  bool holdsLeft = false;
 };
-Interval iv(float low, float high) {
-  return {low, high};
-}
-const Interval kAny{};
-Interval lessThan(float v) {
-  return {-kInf, v};
-}
-Interval moreThan(float v) {
-  return {v, kInf};
-}
-
-struct Box {
-  Interval x, y;
-  bool holds(float px, float py) const { return x.holds(px) && y.holds(py); }
-};
-using Zone = std::vector<Box>;
+using Zone = std::vector<Row>;
 
 enum class Event { Press, Move };
 
@@ -54,25 +35,28 @@ struct ZoneCase {
   Zone zone;
 };
 
-// The zones as the drawings present them, in window-independent twips of each drawing.
+// The zones of every position on every drawing, as the design gives them.
 std::vector<ZoneCase> zoneCases() {
-  const Interval in = iv(3300, 3975), out = iv(3975, 4675);
-  const Zone lipInner = {{in, iv(1800, 2280)}, {in, iv(4965, 5300)}};
-  const Zone lipOuter = {{out, iv(1800, 2280)}, {out, iv(4975, 5300)}};
-  const Zone lipInnerHover = {{in, iv(1800, 5300)}};
-  const Zone lipOuterHover = {{out, iv(1800, 5300)}};
-  const Zone edgeInner = {{in, iv(2000, 2280)}, {in, iv(4965, 5165)}};
-  const Zone edgeOuter = {{out, iv(2000, 2280)}, {out, iv(4975, 5165)}};
-  const Zone bandInner = {{in, iv(2000, 5165)}};
-  const Zone bandOuter = {{out, iv(2000, 5165)}};
-  const Zone grooveInner = {{in, iv(2280, 4965)}};
-  const Zone grooveOuter = {{out, iv(2280, 4965)}};
-  const Zone gasketOut = {{iv(4000, 5000), iv(1570, 5750)}};
-  const Zone gasketIn = {{iv(2500, 3750), iv(1570, 5750)}};
-  const Zone faceInner = {{iv(3300, 3900), lessThan(2000)}, {iv(3300, 3900), moreThan(5165)}};
-  const Zone faceOuter = {{iv(3900, 4675), lessThan(2000)}, {iv(3900, 4675), moreThan(5165)}};
-  const Zone collarOut = {{moreThan(4675), iv(1575, 5715)}};
-  const Zone collarIn = {{lessThan(3300), iv(1575, 5715)}};
+  // The housing wall split at X 3975 into its inner and outer halves; the lower rows start at Y
+  // 4965 in the inner half and 4975 in the outer one.
+  const auto inner = [](float top, float bottom) { return Row{3300, 3975, top, bottom}; };
+  const auto outer = [](float top, float bottom) { return Row{3975, 4675, top, bottom}; };
+  const Zone lipInner = {inner(1800, 2280), inner(4965, 5300)};
+  const Zone lipOuter = {outer(1800, 2280), outer(4975, 5300)};
+  const Zone lipInnerHover = {inner(1800, 5300)};
+  const Zone lipOuterHover = {outer(1800, 5300)};
+  const Zone edgeInner = {inner(2000, 2280), inner(4965, 5165)};
+  const Zone edgeOuter = {outer(2000, 2280), outer(4975, 5165)};
+  const Zone bandInner = {inner(2000, 5165)};
+  const Zone bandOuter = {outer(2000, 5165)};
+  const Zone grooveInner = {inner(2280, 4965)};
+  const Zone grooveOuter = {outer(2280, 4965)};
+  const Zone gasketOut = {{4000, 5000, 1570, 5750}};
+  const Zone gasketIn = {{2500, 3750, 1570, 5750}};
+  const Zone faceInner = {{3300, 3900, -kInf, 2000}, {3300, 3900, 5165, kInf}};
+  const Zone faceOuter = {{3900, 4675, -kInf, 2000}, {3900, 4675, 5165, kInf}};
+  const Zone collarOut = {{4675, kInf, 1575, 5715}};
+  const Zone collarIn = {{-kInf, 3300, 1575, 5715}};
 
   std::vector<ZoneCase> cases;
   const auto both = [&](Ctl d, P p, const Zone& z) {
@@ -115,160 +99,230 @@ std::vector<ZoneCase> zoneCases() {
   both(Ctl::Image5, P::CollarFaceInside, collarIn);
   both(Ctl::Image5, P::SpigotGrooveInner, grooveInner);
 
-  split(Ctl::Image6, P::ShaftGrooveInner, {{lessThan(2190), kAny}},
-        {{iv(1100, 2190), iv(0, 2685)}});
-  split(Ctl::Image6, P::ShaftGrooveOuter, {{{2190, kInf, true}, kAny}},
-        {{{2190, 3500, true}, iv(0, 2685)}});
+  // The shaft piece: a press anywhere places one of its O-rings, and X 2190 is the outer one's.
+  split(Ctl::Image6, P::ShaftGrooveInner, {{-kInf, 2190}}, {{1100, 2190, 0, 2685}});
+  split(Ctl::Image6, P::ShaftGrooveOuter, {{2190, kInf, -kInf, kInf, true}},
+        {{2190, 3500, 0, 2685, true}});
 
   for (Ctl d : {Ctl::Image7, Ctl::Image8}) {
-    both(d, P::LipSealInnerEnd, lipInner);
-    cases.back().zone = lipInnerHover;
-    both(d, P::LipSealOuterEnd, lipOuter);
-    cases.back().zone = lipOuterHover;
+    split(d, P::LipSealInnerEnd, lipInner, lipInnerHover);
+    split(d, P::LipSealOuterEnd, lipOuter, lipOuterHover);
     both(d, P::BoreCirclePairInner, edgeInner);
     both(d, P::BoreCirclePairOuter, edgeOuter);
     both(d, P::ShaftGrooveInner, grooveInner);
     both(d, P::ShaftGrooveOuter, grooveOuter);
   }
   both(Ctl::Image7, P::FaceGasket, gasketOut);
-  split(Ctl::Image7, P::CollarFaceOutside, collarOut, {{iv(4675, 5500), iv(1575, 5715)}});
+  split(Ctl::Image7, P::CollarFaceOutside, collarOut, {{4675, 5500, 1575, 5715}});
   both(Ctl::Image7, P::HousingFaceOuter, faceOuter);
   both(Ctl::Image8, P::FaceGasket, gasketIn);
   both(Ctl::Image8, P::HousingFaceInner, faceInner);
-  split(Ctl::Image8, P::CollarFaceInside, collarIn, {{iv(2500, 3300), iv(1575, 5715)}});
+  split(Ctl::Image8, P::CollarFaceInside, collarIn, {{2500, 3300, 1575, 5715}});
   return cases;
 }
 
 struct Probe {
   float x, y;
+  bool inside;
 };
 
-// Just inside, on and just outside every finite bound of every row, the other coordinate in the
-// middle of the row.
+float middle(float low, float high) {
+  if (low == -kInf && high == kInf) return 1000;
+  if (low == -kInf) return high - 300;
+  if (high == kInf) return low + 300;
+  return (low + high) / 2;
+}
+
+// On each finite bound of each row, and one twip on either side of it, the other coordinate in the
+// middle of the row. The rows of a zone lie apart, so a point outside one row is outside the zone.
 std::vector<Probe> probesOf(const Zone& zone) {
   std::vector<Probe> probes;
-  for (const Box& b : zone) {
-    for (float bound : {b.x.low, b.x.high})
-      if (bound != kInf && bound != -kInf)
-        for (float dx : {-1.f, 0.f, 1.f}) probes.push_back({bound + dx, b.y.middle()});
-    for (float bound : {b.y.low, b.y.high})
-      if (bound != kInf && bound != -kInf)
-        for (float dy : {-1.f, 0.f, 1.f}) probes.push_back({b.x.middle(), bound + dy});
+  for (const Row& r : zone) {
+    const float mx = middle(r.left, r.right), my = middle(r.top, r.bottom);
+    if (r.left != -kInf)
+      probes.insert(probes.end(),
+                    {{r.left - 1, my, false}, {r.left, my, r.holdsLeft}, {r.left + 1, my, true}});
+    if (r.right != kInf)
+      probes.insert(probes.end(),
+                    {{r.right - 1, my, true}, {r.right, my, false}, {r.right + 1, my, false}});
+    if (r.top != -kInf)
+      probes.insert(probes.end(),
+                    {{mx, r.top - 1, false}, {mx, r.top, false}, {mx, r.top + 1, true}});
+    if (r.bottom != kInf)
+      probes.insert(probes.end(),
+                    {{mx, r.bottom - 1, true}, {mx, r.bottom, false}, {mx, r.bottom + 1, false}});
   }
   return probes;
 }
 
-bool holds(const Zone& z, Probe p) {
-  for (const Box& b : z)
-    if (b.holds(p.x, p.y)) return true;
-  return false;
+void choose(obt::DrawingState& v, SealKind kind) {
+  v.placingORing = kind == SealKind::ORing;
+  v.placingFlatGasket = kind == SealKind::FlatGasket;
+  v.placingLipSeal = kind == SealKind::LipSeal;
 }
 
-class Zones : public SealFixture {};
+bool drawn(const obt::Form1& f, SealPosition p, Ctl drawing) {
+  const std::vector<Ctl> overlays = overlaysOf(p, drawing);
+  return !overlays.empty() && std::ranges::all_of(overlays, [&](Ctl c) { return f.visible(c); });
+}
 
-// At each probe, exactly the positions of the chosen kind whose zone holds the point show, on a
-// press and on a movement; a press writes the drawing's value into their flags and no other.
-TEST_F(Zones, EveryBoundOfEveryZone) {
+bool hiddenAll(const obt::Form1& f, SealPosition p, Ctl drawing) {
+  return std::ranges::none_of(overlaysOf(p, drawing), [&](Ctl c) { return f.visible(c); });
+}
+
+}  // namespace
+
+// At each probe the position shows exactly when the probe lies in its zone, and no other position
+// of the same kind shows with it (the zones of one kind never overlap). A press then writes the
+// drawing's value into the position's flag, or leaves it; a movement writes no flag.
+TEST(Zones, EveryBoundOfEveryZone) {
   const std::vector<ZoneCase> cases = zoneCases();
   int probed = 0;
   for (const ZoneCase& zc : cases) {
-    for (const Probe pr : probesOf(zc.zone)) {
-      RecordingPort port;
-      obt::Program gProgram(port);
-      obt::Form1& g = gProgram.form1();
-      const SealKind kind = kindOf(zc.position);
-      g.vars().placingORing = kind == SealKind::ORing;
-      g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
-      g.vars().placingLipSeal = kind == SealKind::LipSeal;
-      // Every sibling of the same kind on this drawing, with its zone for this event.
-      std::vector<const ZoneCase*> siblings;
-      for (const ZoneCase& other : cases)
-        if (other.drawing == zc.drawing && other.event == zc.event &&
-            kindOf(other.position) == kind)
-          siblings.push_back(&other);
-      for (const ZoneCase* s : siblings) {
-        const obt::SealPositionInfo& info = obt::info(s->position);
-        // A flag that the press must overwrite if it acts, and leave alone otherwise.
-        obt::writeFlag(g.vars(), info.flag, 1 - info.pressValueOn(zc.drawing));
-        if (zc.event == Event::Move) {
-          obt::writeFlag(g.vars(), info.flag, 0);
-          for (Ctl c : overlaysOf(s->position, zc.drawing)) g.show(c);
-        }
-      }
-      if (zc.event == Event::Press)
-        obt::drawingMouseDown(g, zc.drawing, pr.x, pr.y, port);
-      else
-        obt::drawingMouseMove(g, zc.drawing, pr.x, pr.y);
+    const SealKind kind = kindOf(zc.position);
+    std::vector<SealPosition> sameKind;
+    for (const ZoneCase& other : cases)
+      if (other.drawing == zc.drawing && other.event == zc.event && kindOf(other.position) == kind)
+        sameKind.push_back(other.position);
+    const int written = pressWrites(zc.drawing, zc.position);
 
-      for (const ZoneCase* s : siblings) {
-        const bool in = holds(s->zone, pr);
-        SCOPED_TRACE(nameOf(zc.drawing) + (zc.event == Event::Press ? " press " : " move ") +
-                     nameOf(s->position) + " at " + std::to_string(pr.x) + ", " +
-                     std::to_string(pr.y));
-        for (Ctl c : overlaysOf(s->position, zc.drawing)) EXPECT_EQ(g.visible(c), in) << nameOf(c);
-        if (zc.event == Event::Press) {
-          const obt::SealPositionInfo& info = obt::info(s->position);
-          const int expected =
-              in ? info.pressValueOn(zc.drawing) : 1 - info.pressValueOn(zc.drawing);
-          EXPECT_EQ(obt::isInstalled(g.vars(), info.flag), expected == 1);
-        }
+    for (const Probe pr : probesOf(zc.zone)) {
+      SCOPED_TRACE(nameOf(zc.drawing) + (zc.event == Event::Press ? " press " : " move ") +
+                   nameOf(zc.position) + " at " + std::to_string(pr.x) + ", " +
+                   std::to_string(pr.y) + (pr.inside ? " (inside)" : " (outside)"));
+      RecordingPort port;
+      obt::Program program(port);
+      obt::Form1& f = program.form1();
+      choose(f.vars(), kind);
+      if (zc.event == Event::Press) {
+        setInstalled(f.vars(), zc.position, 1 - written);
+        obt::drawingMouseDown(f, zc.drawing, pr.x, pr.y, port);
+        EXPECT_EQ(installedFlag(f.vars(), zc.position), pr.inside ? written : 1 - written);
+      } else {
+        // Every position of the kind previewed: the movement must hide those it is not over.
+        for (SealPosition p : sameKind)
+          for (Ctl c : overlaysOf(p, zc.drawing)) f.show(c);
+        const std::vector<float> flags = variablesOf(f);
+        obt::drawingMouseMove(f, zc.drawing, pr.x, pr.y);
+        std::vector<float> after = variablesOf(f);
+        after[2] = flags[2];  // a preview of the flat gasket writes its seat, no flag
+        EXPECT_EQ(after, flags);
       }
+      if (pr.inside)
+        EXPECT_TRUE(drawn(f, zc.position, zc.drawing));
+      else
+        EXPECT_TRUE(hiddenAll(f, zc.position, zc.drawing));
+      EXPECT_LE(
+          std::ranges::count_if(sameKind, [&](SealPosition p) { return drawn(f, p, zc.drawing); }),
+          1);
       ++probed;
     }
   }
   EXPECT_GT(probed, 500);
 }
 
-// The zones above are every position each drawing offers, and only those; a press installs at
-// once on the bare housing and for the flat gasket on the shouldered plug outside, nowhere else.
-TEST_F(Zones, EachDrawingOffersTheCataloguePositions) {
-  const std::vector<ZoneCase> cases = zoneCases();
-  for (int n = 1; n <= 8; ++n) {
-    const Ctl d = obt::image(n);
+// Sweeping each drawing with the pointer, for each seal kind, finds the positions the design has
+// each drawing offer, and no other; a press installs at once on the bare housing and, for the flat
+// gasket, on the shouldered plug outside, and nowhere else.
+TEST(Zones, EachDrawingOffersItsPositions) {
+  using Offer = std::map<SealPosition, float>;  // position, the flag a press leaves
+  const std::map<Ctl, std::set<SealPosition>> offered = {
+      {Ctl::Image1,
+       {P::LipSealInnerEnd, P::LipSealOuterEnd, P::BoreGrooveInner, P::BoreGrooveOuter}},
+      {Ctl::Image2,
+       {P::FaceGasket, P::BoreGrooveInner, P::BoreGrooveOuter, P::CollarFaceOutside,
+        P::HousingFaceOuter}},
+      {Ctl::Image3,
+       {P::FaceGasket, P::BoreGrooveInner, P::BoreGrooveOuter, P::HousingFaceInner,
+        P::CollarFaceInside}},
+      {Ctl::Image4,
+       {P::FaceGasket, P::CollarFaceOutside, P::HousingFaceOuter, P::BoreGrooveInner,
+        P::CornerOuter, P::SpigotGrooveOuter}},
+      {Ctl::Image5,
+       {P::FaceGasket, P::CornerInner, P::BoreGrooveOuter, P::HousingFaceInner, P::CollarFaceInside,
+        P::SpigotGrooveInner}},
+      {Ctl::Image6, {P::ShaftGrooveInner, P::ShaftGrooveOuter}},
+      {Ctl::Image7,
+       {P::LipSealInnerEnd, P::LipSealOuterEnd, P::FaceGasket, P::BoreCirclePairInner,
+        P::BoreCirclePairOuter, P::ShaftGrooveInner, P::ShaftGrooveOuter, P::CollarFaceOutside,
+        P::HousingFaceOuter}},
+      {Ctl::Image8,
+       {P::LipSealInnerEnd, P::LipSealOuterEnd, P::FaceGasket, P::HousingFaceInner,
+        P::CollarFaceInside, P::BoreCirclePairInner, P::BoreCirclePairOuter, P::ShaftGrooveInner,
+        P::ShaftGrooveOuter}},
+  };
+  for (const auto& [drawing, positions] : offered) {
+    SCOPED_TRACE(nameOf(drawing));
+    std::vector<std::pair<SealPosition, std::vector<Ctl>>> drawnBy;
     for (int i = 0; i < obt::kSealPositionCount; ++i) {
       const auto p = static_cast<SealPosition>(i);
-      const bool inTable = std::ranges::any_of(
-          cases, [&](const ZoneCase& z) { return z.drawing == d && z.position == p; });
-      const int value = obt::info(p).pressValueOn(d);
-      EXPECT_EQ(inTable, value != obt::kNotOffered) << nameOf(d) << " " << nameOf(p);
-      const bool installsAtOnce =
-          d == Ctl::Image1 || (d == Ctl::Image4 && p == SealPosition::FaceGasket);
-      if (inTable) {
-        EXPECT_EQ(value, installsAtOnce ? 1 : 0) << nameOf(d) << " " << nameOf(p);
-      }
+      if (!overlaysOf(p, drawing).empty()) drawnBy.emplace_back(p, overlaysOf(p, drawing));
     }
+    Offer pressed, hovered;
+    for (SealKind kind : {SealKind::ORing, SealKind::FlatGasket, SealKind::LipSeal}) {
+      RecordingPort port;
+      obt::Program program(port);
+      obt::Form1& f = program.form1();
+      // Every 150 twips, narrower than any zone, over where the zones lie.
+      for (float x = 0; x <= 5700; x += 150)
+        for (float y = 0; y <= 6000; y += 150)
+          for (Event e : {Event::Press, Event::Move}) {
+            choose(f.vars(), kind);
+            if (e == Event::Press)
+              obt::drawingMouseDown(f, drawing, x, y, port);
+            else
+              obt::drawingMouseMove(f, drawing, x, y);
+            bool any = false;
+            for (const auto& [p, overlays] : drawnBy) {
+              if (!std::ranges::all_of(overlays, [&](Ctl c) { return f.visible(c); })) continue;
+              any = true;
+              EXPECT_EQ(kindOf(p), kind) << nameOf(p);
+              (e == Event::Press ? pressed : hovered)[p] = installedFlag(f.vars(), p);
+            }
+            if (any) program.eff_Click();
+          }
+    }
+    std::set<SealPosition> pressedSet, hoveredSet;
+    for (const auto& [p, flag] : pressed) {
+      pressedSet.insert(p);
+      EXPECT_EQ(flag, pressWrites(drawing, p)) << nameOf(p);
+    }
+    for (const auto& [p, flag] : hovered) {
+      hoveredSet.insert(p);
+      EXPECT_EQ(flag, 0) << nameOf(p);
+    }
+    EXPECT_EQ(pressedSet, positions);
+    EXPECT_EQ(hoveredSet, positions);
   }
 }
 
 // Far from the bounds, with no kind chosen or with another kind, nothing answers.
-TEST_F(Zones, OnlyTheChosenKindAnswers) {
+TEST(Zones, OnlyTheChosenKindAnswers) {
   for (const ZoneCase& zc : zoneCases()) {
     RecordingPort port;
-    obt::Program gProgram(port);
-    obt::Form1& g = gProgram.form1();
+    obt::Program program(port);
+    obt::Form1& f = program.form1();
     const SealKind kind = kindOf(zc.position);
-    const Probe middle{zc.zone[0].x.middle(), zc.zone[0].y.middle()};
+    const Probe mid{middle(zc.zone[0].left, zc.zone[0].right),
+                    middle(zc.zone[0].top, zc.zone[0].bottom), true};
     SCOPED_TRACE(nameOf(zc.drawing) + " " + nameOf(zc.position));
-    for (int other = 0; other < 4; ++other) {
-      if (other == static_cast<int>(kind) + 1) continue;
-      g.vars().placingORing = other == 1;
-      g.vars().placingFlatGasket = other == 2;
-      g.vars().placingLipSeal = other == 3;
+    const auto act = [&] {
       if (zc.event == Event::Press)
-        obt::drawingMouseDown(g, zc.drawing, middle.x, middle.y, port);
+        obt::drawingMouseDown(f, zc.drawing, mid.x, mid.y, port);
       else
-        obt::drawingMouseMove(g, zc.drawing, middle.x, middle.y);
-      for (Ctl c : overlaysOf(zc.position, zc.drawing)) EXPECT_FALSE(g.visible(c)) << nameOf(c);
+        obt::drawingMouseMove(f, zc.drawing, mid.x, mid.y);
+    };
+    f.vars().placingORing = f.vars().placingFlatGasket = f.vars().placingLipSeal = 0;
+    act();
+    EXPECT_TRUE(hiddenAll(f, zc.position, zc.drawing));
+    for (SealKind other : {SealKind::ORing, SealKind::FlatGasket, SealKind::LipSeal}) {
+      if (other == kind) continue;
+      choose(f.vars(), other);
+      act();
+      EXPECT_TRUE(hiddenAll(f, zc.position, zc.drawing));
     }
-    g.vars().placingORing = kind == SealKind::ORing;
-    g.vars().placingFlatGasket = kind == SealKind::FlatGasket;
-    g.vars().placingLipSeal = kind == SealKind::LipSeal;
-    if (zc.event == Event::Press)
-      obt::drawingMouseDown(g, zc.drawing, middle.x, middle.y, port);
-    else
-      obt::drawingMouseMove(g, zc.drawing, middle.x, middle.y);
-    for (Ctl c : overlaysOf(zc.position, zc.drawing)) EXPECT_TRUE(g.visible(c)) << nameOf(c);
+    choose(f.vars(), kind);
+    act();
+    EXPECT_TRUE(drawn(f, zc.position, zc.drawing));
   }
 }
-
-}  // namespace

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "check/texts.h"
 #include "check_setup.h"
+#include "designed_texts.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -50,10 +50,19 @@ TEST(Reset, RightAfterStart) {
   EXPECT_EQ(f.TextN(1), (Field{"0", true}));
   EXPECT_EQ(f.TextN(2), (Field{"0", true}));
   EXPECT_EQ(f.TextN(5).text, "50");
-  EXPECT_EQ(f.hint(), kHintDesignText);
+  EXPECT_EQ(f.hint(), designed::kHintAtStart);
   EXPECT_EQ(f.vars(), DrawingState{});
   ASSERT_NE(fProgram.form4IfExists(), nullptr);
-  EXPECT_EQ(*fProgram.form4IfExists(), Form4{});  // the design, hidden
+  // The analysis window as designed, hidden.
+  const Form4& f4 = *fProgram.form4IfExists();
+  EXPECT_FALSE(f4.shown);
+  EXPECT_EQ(f4.Label2, "0");
+  EXPECT_EQ(f4.Label4, "0");
+  EXPECT_EQ(f4.Label5, designed::kRulesOk);
+  EXPECT_EQ(f4.Label6, designed::kSealsOk);
+  EXPECT_EQ(f4.Label7, designed::kNoProposal);
+  EXPECT_FALSE(f4.Image1Visible);
+  EXPECT_FALSE(f4.Image2Visible);
   EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Shaft), nullptr);
   EXPECT_TRUE(port.boxes.empty());
@@ -84,7 +93,7 @@ TEST(Reset, AfterSealsAndMarks) {
   fProgram.chooser(obt::ChooserKind::Plug).shown = true;
   fProgram.chooser(obt::ChooserKind::Shaft);
   Form4& f4 = fProgram.form4();
-  f4.Label7 = kAdviceQuadText;
+  f4.Label7 = designed::kAdviceQuad;
   f4.Image1Visible = true;
   f4.Image2Visible = true;
   const Form4 window = f4;
@@ -109,8 +118,8 @@ TEST(Reset, AfterSealsAndMarks) {
   EXPECT_EQ(f.TextN(5).text, "40");
 
   Form4 restored = window;
-  restored.Label5 = kRulesOkText;
-  restored.Label6 = kSealsOkText;
+  restored.Label5 = designed::kRulesOk;
+  restored.Label6 = designed::kSealsOk;
   EXPECT_EQ(fProgram.form4(), restored);
   EXPECT_TRUE(fProgram.form4().shown);
   EXPECT_EQ(fProgram.form4().Label2, window.Label2);
@@ -146,5 +155,5 @@ TEST(Reset, HiddenWindowStaysHidden) {
   fProgram.form4().Label5 = "x";
   fProgram.eff_Click();
   EXPECT_FALSE(fProgram.form4().shown);
-  EXPECT_EQ(fProgram.form4().Label5, kRulesOkText);
+  EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "check/texts.h"
 #include "check_setup.h"
+#include "designed_texts.h"
 #include "recording_port.h"
 
 using namespace obt;
@@ -68,9 +68,9 @@ TEST(ResultDisplay, FirstCheckOnTheBareHousing) {
   fProgram.test_Click();
   const Form4& f4 = fProgram.form4();
   EXPECT_TRUE(f4.shown);
-  EXPECT_EQ(f4.Label5, kRulesOkText);
-  EXPECT_EQ(f4.Label6, kNoSealText);
-  EXPECT_EQ(f4.Label7, kNoProposalText);
+  EXPECT_EQ(f4.Label5, designed::kRulesOk);
+  EXPECT_EQ(f4.Label6, designed::kNoSeal);
+  EXPECT_EQ(f4.Label7, designed::kNoProposal);
   EXPECT_FALSE(f4.Image1Visible);
   EXPECT_FALSE(f4.Image2Visible);
   EXPECT_EQ(shownMarks(f), kBothWays);
@@ -84,14 +84,14 @@ TEST(ResultDisplay, SuggestionPictureFollowsTheProposal) {
     bool quad, lip;
   };
   const Case cases[] = {
-      {kAdviceQuadText, true, false},
-      {kAdviceLipText, false, true},
-      {kAdviceFlatText, false, false},
-      {kAdviceRightText, false, false},
-      {kAdviceLeftText, false, false},
-      {kAdviceSmallerBoreText, false, false},
-      {kNoAdviceText, false, false},
-      {kNoProposalText, false, false},
+      {designed::kAdviceQuad, true, false},
+      {designed::kAdviceLip, false, true},
+      {designed::kAdviceFlat, false, false},
+      {designed::kAdviceRight, false, false},
+      {designed::kAdviceLeft, false, false},
+      {designed::kAdviceSmallerBore, false, false},
+      {designed::kNoAdvice, false, false},
+      {designed::kNoProposal, false, false},
       {"Utiliser plutôt un joint à lèvre. ", false, false},
   };
   for (const Case& c : cases) {
@@ -116,7 +116,7 @@ TEST(ResultDisplay, AdviceStaysAcrossChecksUntilTheWindowIsClosed) {
   Form1& f = fProgram.form1();
   setUp(f, {{Image8, Image10}}, {.inside = "150", .rotation = "1000"});
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+  EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
   EXPECT_TRUE(fProgram.form4().Image2Visible);
   EXPECT_EQ(shownMarks(f), kOutward);
 
@@ -124,18 +124,18 @@ TEST(ResultDisplay, AdviceStaysAcrossChecksUntilTheWindowIsClosed) {
   f.setText(1, "0");
   f.setText(4, "0");
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+  EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
   EXPECT_TRUE(fProgram.form4().Image2Visible);
   EXPECT_EQ(shownMarks(f), kOk);
 
   fProgram.eff_Click();
-  EXPECT_EQ(fProgram.form4().Label7, kAdviceLipText);
+  EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
   EXPECT_TRUE(fProgram.form4().Image2Visible);
 
   fProgram.Form4_Closed();
   setUp(f, kSealedPlug);
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label7, kNoProposalText);
+  EXPECT_EQ(fProgram.form4().Label7, designed::kNoProposal);
   EXPECT_FALSE(fProgram.form4().Image2Visible);
   EXPECT_TRUE(fProgram.form4().shown);
 }

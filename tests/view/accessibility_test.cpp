@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "designed_look.h"
 #include "view_fixture.h"
 
 using obt::Ctl;
@@ -69,15 +70,15 @@ TEST_F(ProgramFixture, DrawingLabelsSitInTheCanvasTreeWhereTheyArePainted) {
     EXPECT_EQ(child->parent(), canvas);
   }
   const struct {
-    Ctl label;
+    const char* text;
     QRect design;
-  } rows[] = {{Ctl::Label6, obt::pxRect(3240, 3720, 3615, 255)},
-              {Ctl::Label8, obt::pxRect(8640, 2880, 2055, 495)}};
+  } rows[] = {{"Choisir un type de joint.", designed::pixelRect(3240, 3720, 3615, 255)},
+              {"Montage OK", designed::pixelRect(8640, 2880, 2055, 495)}};
   for (const auto& row : rows) {
     const QRect onScreen(window().canvas()->mapToGlobal(row.design.topLeft()), row.design.size());
     QAccessibleInterface* hit = canvas->childAt(onScreen.center().x(), onScreen.center().y());
     ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(name(hit), window().canvas()->labelText(row.label).toStdString());
+    EXPECT_EQ(name(hit), row.text);
     EXPECT_EQ(hit->rect(), onScreen);
     EXPECT_FALSE(hit->state().invisible);
   }

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "check/form4_window.h"
-#include "check/texts.h"
+#include "core/designed_layout.h"
+#include "core/designed_texts.h"
+#include "designed_look.h"
 #include "view_fixture.h"
 
 using namespace obt;
@@ -16,10 +18,10 @@ bool isRed(const QColor& c) {
   return c.red() > 170 && c.green() < 110 && c.blue() < 110;
 }
 bool isPink(const QColor& c) {
-  return c == toQColor(0x00FFC0FF);
+  return c == designed::colour(0x00FFC0FF);
 }
 bool isBlue(const QColor& c) {
-  return c == toQColor(0x00FF0000);
+  return c == designed::colour(0x00FF0000);
 }
 
 // How many pixels of a rectangle, given in window twips, pass a test.
@@ -33,8 +35,9 @@ int count(const QImage& img, const QRect& twips, const std::function<bool(const 
 
 // A stroke is drawn when a pixel next to the middle of its segment is red.
 bool strokeDrawn(const QImage& img, Ctl line) {
-  const ControlDesign& d = design(line);
-  const int x = px((d.left + d.width) / 2), y = px((d.top + d.height) / 2);
+  const designed::Placed& d = designed::placed(design(line).name);
+  const int x = designed::pixels((d.left + d.width) / 2),
+            y = designed::pixels((d.top + d.height) / 2);
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
       if (isRed(img.pixelColor(x + dx, y + dy))) return true;
@@ -42,7 +45,7 @@ bool strokeDrawn(const QImage& img, Ctl line) {
 }
 
 QRect rectOf(Ctl c) {
-  const ControlDesign& d = design(c);
+  const designed::Placed& d = designed::placed(design(c).name);
   return {d.left, d.top, d.width, d.height};
 }
 
@@ -95,9 +98,9 @@ TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
   Form4Window* w = view.form4Window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->label(5)->text(), qstr(kFlatGasketDynamicText));
-  EXPECT_EQ(w->label(6)->text(), qstr(kNoSealText));
-  EXPECT_EQ(w->label(7)->text(), qstr(kNoProposalText));
+  EXPECT_EQ(w->label(5)->text(), qstr(designed::kFlatGasketDynamic));
+  EXPECT_EQ(w->label(6)->text(), qstr(designed::kNoSeal));
+  EXPECT_EQ(w->label(7)->text(), qstr(designed::kNoProposal));
   EXPECT_EQ(w->label(2)->text(), "0");
   EXPECT_EQ(w->label(4)->text(), "0");
   for (int n : {5, 6, 7}) {

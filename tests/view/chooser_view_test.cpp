@@ -2,8 +2,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
+#include <vector>
 
-#include "main_window/pictures_view.h"
+#include "designed_look.h"
 #include "part_choice/chooser_window.h"
 #include "view_fixture.h"
 
@@ -13,13 +14,54 @@ namespace {
 
 using ChooserView = ProgramFixture;
 
+struct Variant {
+  const char* button;
+  const char* caption;
+  QRect buttonPlace;  // twips
+  const char* picture;
+  QRect picturePlace;  // twips
+  const char* asset;
+  QSize size;  // of the picture, in pixels
+};
+
+struct ChooserLook {
+  const char* caption;
+  QRect place;  // the client area on the screen, twips
+  std::vector<Variant> variants;
+};
+
+// clang-format off
+const ChooserLook kPlugs{"Bouchon", {12150, 675, 2655, 9630}, {
+  {"Command1", "Bouchon épaulé à l'intérieur", {240, 2040, 2175, 375},
+   "Image4", {720, 120, 1050, 1845}, "chooser_plug_collar_left.jpg", {70, 123}},
+  {"Command2", "Bouchon épaulé à l'extérieur", {240, 4440, 2175, 375},
+   "Image6", {720, 2520, 1050, 1830}, "chooser_plug_collar_right.jpg", {70, 122}},
+  {"Command3", "Bouchon lisse à l'extérieur", {240, 6840, 2175, 375},
+   "Image7", {720, 4920, 1050, 1785}, "chooser_disc.jpg", {70, 119}},
+  {"Command4", "Bouchon lisse à l'intérieur", {240, 9120, 2175, 375},
+   "Image1", {720, 7200, 1050, 1785}, "chooser_disc.jpg", {70, 119}},
+}};
+const ChooserLook kShafts{"Arbre", {12150, 2655, 2475, 5550}, {
+  {"Command1", "Arbre lisse", {120, 1200, 2175, 375},
+   "Image2", {480, 120, 1500, 975}, "chooser_shaft_smooth.jpg", {100, 65}},
+  {"Command2", "Arbre épaulé à l'extérieur", {120, 3120, 2175, 375},
+   "Image3", {480, 1680, 1650, 1395}, "chooser_shaft_shoulder_right.jpg", {110, 93}},
+  {"Command3", "Arbre épaulé à l'intérieur", {120, 5040, 2175, 375},
+   "Image5", {360, 3600, 1650, 1335}, "chooser_shaft_shoulder_left.jpg", {110, 89}},
+}};
+// clang-format on
+
+QRect pixelsOf(const QRect& twips) {
+  return designed::pixelRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
   ASSERT_NE(w, nullptr);
-  const ChooserDesign& d = chooserDesign(kind);
-  SCOPED_TRACE(std::string(d.name));
+  const ChooserLook& d = kind == ChooserKind::Plug ? kPlugs : kShafts;
+  SCOPED_TRACE(d.caption);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->windowTitle(), qstr(d.caption));
-  EXPECT_EQ(w->geometry(), pxRect(d.left, d.top, d.width, d.height));
+  EXPECT_EQ(w->windowTitle().toStdString(), d.caption);
+  EXPECT_EQ(w->geometry(), pixelsOf(d.place));
   // A tool window: caption bar with a close box only, fixed size, no icon, no owner.
   EXPECT_EQ(w->windowType(), Qt::Tool);
   // What the window system is given, not what QWidget keeps for itself.
@@ -32,20 +74,24 @@ void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
   EXPECT_TRUE(w->windowIcon().isNull());
   EXPECT_EQ(w->parentWidget(), nullptr);
 
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const ChooserRow& row = d.rows[i];
+  const QImage img = designed::shot(w);
+  for (std::size_t i = 0; i < d.variants.size(); ++i) {
+    const Variant& v = d.variants[i];
+    SCOPED_TRACE(v.button);
     QPushButton* b = w->button(static_cast<int>(i) + 1);
-    EXPECT_EQ(b->text(), qstr(row.caption));
-    EXPECT_EQ(b->geometry(),
-              pxRect(row.buttonLeft, row.buttonTop, row.buttonWidth, row.buttonHeight));
-    auto* picture = w->findChild<QLabel*>(qstr(row.pictureName));
-    ASSERT_NE(picture, nullptr) << row.pictureName;
-    EXPECT_EQ(picture->geometry(),
-              pxRect(row.pictureLeft, row.pictureTop, row.pictureWidth, row.pictureHeight));
-    const QPixmap artwork = assetPicture(row.picture, 1);
-    if (!artwork.isNull()) {
-      EXPECT_EQ(picture->pixmap().size(), artwork.size()) << row.picture;
-    }
+    EXPECT_EQ(b->objectName().toStdString(), v.button);
+    EXPECT_EQ(b->text().toStdString(), v.caption);
+    EXPECT_EQ(b->geometry(), pixelsOf(v.buttonPlace));
+    // Plain buttons: the default dialog font, not the main window's Comic face.
+    designed::expectFace(b->font(), designed::kDialog, v.button);
+    auto* picture = w->findChild<QLabel*>(QString::fromLatin1(v.picture));
+    ASSERT_NE(picture, nullptr) << v.picture;
+    const QRect place = pixelsOf(v.picturePlace);
+    EXPECT_EQ(picture->geometry(), place);
+    const QImage expected = designed::asset(v.asset);
+    ASSERT_EQ(expected.size(), v.size);
+    ASSERT_EQ(place.size(), v.size);
+    EXPECT_TRUE(img.copy(place) == expected) << v.picture;
   }
 }
 
@@ -80,8 +126,6 @@ TEST_F(ChooserView, ChooserButtonPutsThePartOnTheDrawing) {
   EXPECT_TRUE(shafts->isVisible());
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(window().field(n)->isEnabled()) << "Text" << n;
 
-  if (assetPicture(design(Ctl::Image6).picture, 1).isNull())
-    GTEST_SKIP() << "no artwork for the shaft piece: pixel probe not run";
   const QColor after = pixelAtTwips(grabCanvas(), kProbeX, kProbeY);
   EXPECT_EQ(before, QColor(Qt::white));
   EXPECT_GT(after.red() - after.green(), 40) << after.name().toStdString();

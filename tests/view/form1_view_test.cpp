@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <string_view>
 
 #include "check/form4_window.h"
+#include "designed_look.h"
 #include "view_fixture.h"
 
 using obt::Ctl;
@@ -26,57 +29,178 @@ TEST_F(ProgramFixture, MainWindowOpensAtItsDesignPlaceAndSize) {
   EXPECT_EQ(window().focusWidget(), window().field(1));
 }
 
-TEST_F(ProgramFixture, WidgetsShowTheDesignTextsAndPlaces) {
-  struct Row {
-    const char* name;
-    const char* text;
-    QRect pixels;  // relative to the parent (frame or window)
-  };
-  const Row rows[] = {
-      {"Frame1", "Choix du type de pièce contenue", {48, 0, 281, 169}},
-      {"Frame2", "Cahier des charges", {488, 0, 249, 169}},
-      {"Frame3", "Ajouter un joint", {40, 192, 113, 473}},
-      {"Command1", "Bouchon (montage statique)", {8, 128, 121, 33}},
-      {"Command2", "Arbre (montage dynamique)", {152, 128, 121, 33}},
-      {"Command3", "Torique", {24, 128, 65, 25}},
-      {"Command4", "A lèvre", {24, 424, 65, 25}},
-      {"Command5", "Plat", {24, 264, 65, 25}},
-      {"Command6", "Vérifier le montage", {352, 32, 113, 113}},
-      {"Label1", "Pression dans le système [bar]:", {8, 24, 169, 17}},
-      {"Label5", "Diamètre de l'alésage [mm] :", {8, 144, 153, 17}},
-      {"Text1", "0", {184, 24, 57, 19}},
-      {"Text5", "50", {184, 144, 57, 19}},
-      {"Picture5", "", {26, 304, 63, 113}},
-  };
-  for (const Row& r : rows) {
+namespace {
+
+enum class Kind { Frame, PictureBox, Button, Caption, Field };
+
+struct WidgetRow {
+  const char* name;
+  const char* container;  // a frame, or null for the window
+  Kind kind;
+  int left, top, width, height;  // twips within the container
+  const char* text;              // caption or text at start; a picture box's asset file
+  designed::Face face = designed::kComic8;
+};
+
+// clang-format off
+const WidgetRow kWidgets[] = {
+  {"Frame1",   nullptr,  Kind::Frame,      720,  0,    4215, 2535, "Choix du type de pièce contenue"},
+  {"Picture1", "Frame1", Kind::PictureBox, 240,  240,  1575, 1695, "picture_plug.jpg"},
+  {"Picture2", "Frame1", Kind::PictureBox, 2400, 240,  1575, 1695, "picture_shaft.jpg"},
+  {"Command1", "Frame1", Kind::Button,     120,  1920, 1815, 495,  "Bouchon (montage statique)"},
+  {"Command2", "Frame1", Kind::Button,     2280, 1920, 1815, 495,  "Arbre (montage dynamique)"},
+  {"Frame2",   nullptr,  Kind::Frame,      7320, 0,    3735, 2535, "Cahier des charges"},
+  {"Label1",   "Frame2", Kind::Caption,    120,  360,  2535, 255,  "Pression dans le système [bar]:"},
+  {"Text1",    "Frame2", Kind::Field,      2760, 360,  855,  285,  "0", designed::kDialog},
+  {"Label2",   "Frame2", Kind::Caption,    120,  720,  2535, 255,  "Pression hors du système [bar] :"},
+  {"Text2",    "Frame2", Kind::Field,      2760, 720,  855,  285,  "0", designed::kDialog},
+  {"Label3",   "Frame2", Kind::Caption,    120,  1440, 2295, 375,  "Vitesse de translation [m/s] :"},
+  {"Text3",    "Frame2", Kind::Field,      2760, 1440, 855,  285,  "0", designed::kDialog},
+  {"Label4",   "Frame2", Kind::Caption,    120,  1800, 2295, 255,  "Vitesse de rotation [tr/min] :"},
+  {"Text4",    "Frame2", Kind::Field,      2760, 1800, 855,  285,  "0", designed::kDialog},
+  {"Label5",   "Frame2", Kind::Caption,    120,  2160, 2295, 255,  "Diamètre de l'alésage [mm] :"},
+  {"Text5",    "Frame2", Kind::Field,      2760, 2160, 855,  285,  "50", designed::kDialog},
+  {"Frame3",   nullptr,  Kind::Frame,      600,  2880, 1695, 7095, "Ajouter un joint"},
+  {"Picture3", "Frame3", Kind::PictureBox, 480,  480,  800,  1335, "picture_oring.jpg"},
+  {"Command3", "Frame3", Kind::Button,     360,  1920, 975,  375,  "Torique"},
+  {"Picture4", "Frame3", Kind::PictureBox, 480,  2520, 800,  1335, "picture_flat_gasket.jpg"},
+  {"Command5", "Frame3", Kind::Button,     360,  3960, 975,  375,  "Plat"},
+  {"Picture5", "Frame3", Kind::PictureBox, 390,  4560, 950,  1695, "picture_lip_seal.jpg"},
+  {"Command4", "Frame3", Kind::Button,     360,  6360, 975,  375,  "A lèvre"},
+  {"Command6", nullptr,  Kind::Button,     5280, 480,  1695, 1695, "Vérifier le montage", designed::kFelix14},
+};
+// clang-format on
+
+}  // namespace
+
+// Every windowed control in its frame (or on the window), at its place and size, with its caption
+// or text and its font.
+TEST_F(ProgramFixture, WidgetsShowTheDesignTextsPlacesAndFonts) {
+  for (const WidgetRow& r : kWidgets) {
     SCOPED_TRACE(r.name);
     auto* w = window().findChild<QWidget*>(QString::fromLatin1(r.name));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), r.pixels);
+    QWidget* container = r.container
+                             ? window().findChild<QWidget*>(QString::fromLatin1(r.container))
+                             : window().canvas();
+    EXPECT_EQ(w->parentWidget(), container);
+    EXPECT_EQ(w->geometry(), designed::pixelRect(r.left, r.top, r.width, r.height));
+    EXPECT_TRUE(w->isVisible());
     QString text;
-    if (auto* b = qobject_cast<QPushButton*>(w)) text = b->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+    switch (r.kind) {
+      case Kind::Frame:
+        text = qobject_cast<QGroupBox*>(w)->title();
+        break;
+      case Kind::Button:
+        text = qobject_cast<QPushButton*>(w)->text();
+        break;
+      case Kind::Caption:
+        text = qobject_cast<QLabel*>(w)->text();
+        break;
+      case Kind::Field:
+        text = qobject_cast<QLineEdit*>(w)->text();
+        EXPECT_TRUE(w->isEnabled());
+        break;
+      case Kind::PictureBox:
+        continue;
+    }
     EXPECT_EQ(text.toStdString(), r.text);
+    designed::expectFace(w->font(), r.face, r.name);
   }
   QStringList menu;
   for (QAction* a : window().menuBar()->actions()) menu << a->text();
   EXPECT_EQ(menu, QStringList({"Tout effacer", "Vérifier le montage", "A propos"}));
 }
 
-TEST_F(ProgramFixture, FieldsKeepTheDefaultDialogFontInsideTheirComicFrame) {
-  const std::string dialogFace = QFontInfo(obt::defaultDialogFont()).family().toStdString();
-  const std::string comicFace = QFontInfo(obt::toQFont(obt::kComic8)).family().toStdString();
-  ASSERT_NE(dialogFace, comicFace);
-  for (int n = 1; n <= 5; ++n) {
-    SCOPED_TRACE(n);
-    EXPECT_EQ(QFontInfo(window().field(n)->font()).family().toStdString(), dialogFace);
-    EXPECT_EQ(window().field(n)->font().pixelSize(), obt::defaultDialogFont().pixelSize());
+// A picture box shows its picture at its natural size from the top-left corner of its interior.
+TEST_F(ProgramFixture, PictureBoxesShowTheirPicturesFromTheTopLeft) {
+  const struct {
+    const char* name;
+    QSize size;  // the picture's, in pixels
+  } boxes[] = {{"Picture1", {100, 112}},
+               {"Picture2", {100, 106}},
+               {"Picture3", {50, 87}},
+               {"Picture4", {50, 88}},
+               {"Picture5", {60, 109}}};
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.name);
+    auto* box = window().findChild<QLabel*>(QString::fromLatin1(b.name));
+    ASSERT_NE(box, nullptr);
+    const WidgetRow& row = *std::ranges::find_if(
+        kWidgets, [&](const WidgetRow& r) { return std::string_view(r.name) == b.name; });
+    const QImage picture = designed::asset(row.text);
+    ASSERT_EQ(picture.size(), b.size);
+    const QRect inside = box->contentsRect();
+    const QRect drawn = QRect(inside.topLeft(), picture.size()).intersected(inside);
+    EXPECT_EQ(designed::shot(box, drawn), picture.copy(QRect(QPoint(0, 0), drawn.size())));
   }
-  auto* label1 = window().findChild<QLabel*>(QStringLiteral("Label1"));
-  ASSERT_NE(label1, nullptr);
-  EXPECT_EQ(QFontInfo(label1->font()).family().toStdString(), comicFace);
+}
+
+// The fields are white, the captions lie on their frame's face; the frames' captions and the
+// separator line between the pressures and the speeds are drawn.
+TEST_F(ProgramFixture, FieldsCaptionsFramesAndTheSeparatorOnScreen) {
+  for (int n = 1; n <= 5; ++n) {
+    QLineEdit* field = window().field(n);
+    const QImage img = designed::shot(field);
+    EXPECT_EQ(img.pixelColor(field->width() * 3 / 4, field->height() / 2),
+              designed::kWindowBackground)
+        << "Text" << n;
+  }
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+    auto* label = window().findChild<QLabel*>(QString::fromLatin1(name));
+    const QImage img = designed::shot(label);
+    EXPECT_EQ(img.pixelColor(label->width() - 2, label->height() - 2), designed::kButtonFace)
+        << name;
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 30) << name;
+  }
+  for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
+    auto* frame = window().findChild<QGroupBox*>(QString::fromLatin1(name));
+    const QImage img = designed::shot(frame, QRect(0, 0, frame->width(), 12));
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < 40; ++x) ink += qGray(img.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 10) << name << ": its caption";
+  }
+  // Line1, from (120, 1200) to (3600, 1200) in Frame2: one black pixel row.
+  auto* frame2 = window().findChild<QWidget*>(QStringLiteral("Frame2"));
+  const QImage img = designed::shot(frame2);
+  for (int x : {8, 124, 239}) EXPECT_EQ(img.pixelColor(x, 80), QColor(Qt::black)) << x;
+  EXPECT_NE(img.pixelColor(124, 79), QColor(Qt::black));
+  EXPECT_NE(img.pixelColor(124, 81), QColor(Qt::black));
+  EXPECT_NE(img.pixelColor(242, 80), QColor(Qt::black));
+}
+
+// A button's caption is centred, and wraps onto more lines where it is too long for one.
+TEST_F(ProgramFixture, ButtonCaptionsAreCentredAndWrap) {
+  const struct {
+    int n;
+    int lines;
+  } buttons[] = {{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE("Command" + std::to_string(b.n));
+    QPushButton* button = window().button(b.n);
+    const QImage img = designed::shot(button);
+    // The ink of the caption, inside the button's edges.
+    const QRect inside = button->rect().adjusted(4, 4, -4, -4);
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR(left, img.width() - 1 - right, 6);
+    EXPECT_NEAR(top, img.height() - 1 - bottom, 6);
+    const int lineHeight = QFontMetrics(button->font()).height();
+    if (b.lines > 1)
+      EXPECT_GT(bottom - top, lineHeight);
+    else
+      EXPECT_LT(bottom - top, lineHeight);
+  }
 }
 
 TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {

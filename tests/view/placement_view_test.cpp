@@ -16,8 +16,11 @@ class PlacementView : public ProgramFixture {
  protected:
   // The canvas pixel of a point given in twips relative to a drawing.
   QPoint on(Ctl drawing, int x, int y) {
-    const obt::ControlDesign& d = obt::design(drawing);
-    return {px(d.left + x), px(d.top + y)};
+    // The drawings' top-left corners on the window.
+    const QPoint corner = drawing == Ctl::Image6                             ? QPoint(5520, 5080)
+                          : drawing == Ctl::Image7 || drawing == Ctl::Image8 ? QPoint(3720, 2790)
+                                                                             : QPoint(3720, 2760);
+    return {px(corner.x() + x), px(corner.y() + y)};
   }
   // Puts a part drawing on the window as its chooser button would, after a reset.
   void showPart(Ctl drawing) {
