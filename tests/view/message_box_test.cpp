@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "app/program_view.h"
@@ -92,21 +93,26 @@ class RealMessageBoxes : public ::testing::Test {
   obt::ProgramView view;  // no port given: the boxes are real
 };
 
-const QMessageBox::StandardButtons kOkAlone = QMessageBox::Ok;
+// A box of the program: its title, text and icon, an OK button alone, modal.
+void expectBox(const SeenBox& b, std::string_view title, std::string_view text,
+               QMessageBox::Icon icon) {
+  EXPECT_EQ(b.title, title);
+  EXPECT_EQ(b.text, text);
+  EXPECT_EQ(b.icon, icon);
+  EXPECT_EQ(b.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_EQ(b.buttonCount, 1);
+  EXPECT_TRUE(b.modal);
+}
 
 TEST_F(RealMessageBoxes, AboutBoxEachTimeTheSame) {
   for (int i = 0; i < 2; ++i) {
     const std::vector<SeenBox> boxes = boxesDuring([&] { window().menuItem(2)->trigger(); });
     ASSERT_EQ(boxes.size(), 1u);
     const SeenBox& b = boxes[0];
-    EXPECT_EQ(b.title, "A propos");
-    EXPECT_EQ(b.text,
+    expectBox(b, "A propos",
               "Logiciel d'aide à la conception d'une solution d'obturance. Réalisé par l'équipe "
-              "Obturance.");
-    EXPECT_EQ(b.icon, QMessageBox::Information);
-    EXPECT_EQ(b.buttons, kOkAlone);
-    EXPECT_EQ(b.buttonCount, 1);
-    EXPECT_TRUE(b.modal);
+              "Obturance.",
+              QMessageBox::Information);
   }
   EXPECT_EQ(view.form4Window(), nullptr);
 }
@@ -118,12 +124,7 @@ TEST_F(RealMessageBoxes, ErrorBoxOfTheCheckWithAStopIcon) {
       boxesDuring([&] { QTest::mouseClick(window().button(6), Qt::LeftButton); });
   ASSERT_EQ(boxes.size(), 1u);
   const SeenBox& b = boxes[0];
-  EXPECT_EQ(b.title, designed::kInputErrorTitle);
-  EXPECT_EQ(b.text, designed::kInputError);
-  EXPECT_EQ(b.icon, QMessageBox::Critical);
-  EXPECT_EQ(b.buttons, kOkAlone);
-  EXPECT_EQ(b.buttonCount, 1);
-  EXPECT_TRUE(b.modal);
+  expectBox(b, designed::kInputErrorTitle, designed::kInputError, QMessageBox::Critical);
   EXPECT_TRUE(b.analysisWindowShown);
   EXPECT_TRUE(b.screenUpToDate);
 }
@@ -137,13 +138,10 @@ TEST_F(RealMessageBoxes, LipSealWarningOnAPlug) {
       boxesDuring([&] { QTest::mouseClick(window().button(4), Qt::LeftButton); });
   ASSERT_EQ(boxes.size(), 1u);
   const SeenBox& b = boxes[0];
-  EXPECT_EQ(b.title, "Joint à lèvre");
-  EXPECT_EQ(b.text,
+  expectBox(b, "Joint à lèvre",
             "Il n'est pas recommandé d'installer un joint à lèvre sur un montage statique (avec "
-            "des bouchons)");
-  EXPECT_EQ(b.icon, QMessageBox::Information);
-  EXPECT_EQ(b.buttons, kOkAlone);
-  EXPECT_EQ(b.buttonCount, 1);
+            "des bouchons)",
+            QMessageBox::Information);
   EXPECT_TRUE(b.screenUpToDate);
   EXPECT_EQ(window().canvas()->labelText(obt::Ctl::Label6).toStdString(), designed::kHintLipSeal);
 }
@@ -158,11 +156,7 @@ TEST_F(RealMessageBoxes, LipSealPressOnTheBareHousingShowsItsFlag) {
   QTest::mouseRelease(window().canvas(), Qt::LeftButton, {}, upperRow);
   ASSERT_EQ(boxes.size(), 1u);
   const SeenBox& b = boxes[0];
-  EXPECT_EQ(b.title, "Obturance");
-  EXPECT_EQ(b.text, "1");
-  EXPECT_EQ(b.icon, QMessageBox::NoIcon);
-  EXPECT_EQ(b.buttons, kOkAlone);
-  EXPECT_EQ(b.buttonCount, 1);
+  expectBox(b, "Obturance", "1", QMessageBox::NoIcon);
   EXPECT_TRUE(b.screenUpToDate);
   EXPECT_TRUE(view.program().form1().visible(obt::Ctl::Image36));
 }
