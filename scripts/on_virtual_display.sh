@@ -38,5 +38,10 @@ if [[ ! "$number" =~ ^[0-9]+$ ]]; then
 fi
 xauth -q add ":$number" . "$cookie" || exit 1
 export DISPLAY=:$number
+# What a desktop session gives its programs; Qt warns without it.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  export XDG_RUNTIME_DIR=$dir/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR" || exit 1
+fi
 
 "$@"
