@@ -6,6 +6,66 @@
 
 namespace obt {
 
+// Which handler each user event runs.
+struct Program::Dispatch {
+  Program& p;
+
+  void operator()(const PointerPressed& e) const { p.pointerPressed(e); }
+  void operator()(const PointerMoved& e) const { p.pointerMoved(e); }
+  void operator()(const PointerReleased& e) const { p.pointerReleased(e); }
+  void operator()(const MenuClicked& e) const {
+    switch (e.item) {
+      case Menu::eff:
+        return p.eff_Click();
+      case Menu::test:
+        return p.test_Click();
+      case Menu::apro:
+        return p.apro_Click();
+    }
+  }
+  void operator()(const ButtonClicked& e) const {
+    if (const std::optional<ChooserKind> chooser = chooserKind(e.form))
+      return p.chooserCommand_Click(*chooser, e.button);
+    if (e.form != Form::Form1) return;
+    switch (e.button) {
+      case Command::Command1:
+        return p.Command1_Click();
+      case Command::Command2:
+        return p.Command2_Click();
+      case Command::Command3:
+        return p.Command3_Click();
+      case Command::Command4:
+        return p.Command4_Click();
+      case Command::Command5:
+        return p.Command5_Click();
+      case Command::Command6:
+        return p.Command6_Click();
+    }
+  }
+  // The field's text is its value: no handler runs.
+  void operator()(const TextChanged& e) const { p.form1_.setText(e.field, e.text); }
+  void operator()(const VerdictBoxClicked& e) const {
+    switch (e.box) {
+      case VerdictBox::RulesVerdict:
+        return p.Form4_Label5_Click();
+      case VerdictBox::ResistanceVerdict:
+        return p.Form4_Label6_Click();
+      case VerdictBox::ImprovementProposal:
+        return;  // no handler
+    }
+  }
+  void operator()(const WindowClosed& e) const {
+    if (const std::optional<ChooserKind> chooser = chooserKind(e.form))
+      return p.chooserClosed(*chooser);
+    if (e.form == Form::Form1) return p.Form_QueryUnload();
+    if (e.form == Form::Form4) return p.Form4_Closed();
+  }
+};
+
+void Program::handle(const UserEvent& event) {
+  std::visit(Dispatch{*this}, event);
+}
+
 const Chooser* Program::chooserIfExists(ChooserKind kind) const {
   const std::optional<Chooser>& c = kind == ChooserKind::Plug ? form2_ : form3_;
   return c ? &*c : nullptr;
@@ -61,24 +121,24 @@ void Program::Command5_Click() {
   chooseSealKind(form1_, SealKind::FlatGasket, port_);
 }
 
-void Program::chooserCommand_Click(ChooserKind kind, int n) {
+void Program::chooserCommand_Click(ChooserKind kind, Command button) {
   // Seals, marks and flags left by an earlier variant would otherwise be judged with this one.
   eff_Click();
-  showVariant(form1_, kind, n);
+  showVariant(form1_, kind, button);
 }
 
-void Program::press(float x, float y) {
-  if (const std::optional<PointerEvent> e = pointer_.press(form1_, x, y))
-    drawingMouseDown(form1_, e->control, e->x, e->y, port_);
+void Program::pointerPressed(const PointerPressed& e) {
+  if (const std::optional<PointerEvent> to = pointer_.press(form1_, e.x, e.y))
+    drawingMouseDown(form1_, to->control, to->x, to->y, port_);
 }
 
-void Program::move(float x, float y, bool buttonHeld) {
-  if (const std::optional<PointerEvent> e = pointer_.move(form1_, x, y, buttonHeld))
-    drawingMouseMove(form1_, e->control, e->x, e->y);
+void Program::pointerMoved(const PointerMoved& e) {
+  if (const std::optional<PointerEvent> to = pointer_.move(form1_, e.x, e.y, e.held != 0))
+    drawingMouseMove(form1_, to->control, to->x, to->y);
 }
 
-void Program::release(float x, float y, bool buttonStillHeld) {
-  if (const std::optional<Ctl> c = pointer_.release(form1_, x, y, buttonStillHeld))
+void Program::pointerReleased(const PointerReleased& e) {
+  if (const std::optional<Ctl> c = pointer_.release(form1_, e.x, e.y, e.held != 0))
     sealPictureClick(form1_, *c);
 }
 

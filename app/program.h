@@ -1,21 +1,21 @@
 #pragma once
-// The program as its four windows' models and every handler of the program, by the design's
-// names. Each user event is one call here; the views then render the models, which they only read.
+// The program: its four windows' models and every handler, by the design's names.
 //
+// Each user event reaches the program as a value (main_window/user_event.h) through handle(),
+// which runs the design's handler for it; the views then render the models, which they only read.
 // Form1 holds the drawing and its state. The analysis window Form4 and the variant choosers Form2
 // and Form3 are created, hidden, the first time a handler touches them, and discarded when the
 // user closes them. A handler runs its subsystem's operation on the models it needs: the reset
 // and the About box (main window), the check (check/), the seal kinds and the pointer on the
 // drawings (placement/), the part choice (part_choice/). Message boxes go out through the
 // MessagePort and return when dismissed.
-#include <functional>
 #include <optional>
-#include <string>
 
 #include "check/form4.h"
 #include "main_window/form1.h"
 #include "main_window/message_port.h"
 #include "main_window/pointer_routing.h"
+#include "main_window/user_event.h"
 #include "part_choice/chooser.h"
 
 namespace obt {
@@ -25,6 +25,9 @@ class Program {
   explicit Program(MessagePort& port) : port_(port) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
+
+  // Runs the handler of one user event.
+  void handle(const UserEvent& event);
 
   // --- The models, as the views read them ---
   const Form1& form1() const { return form1_; }
@@ -43,23 +46,21 @@ class Program {
   void Command5_Click();                   // "Plat"
   void Command6_Click() { test_Click(); }  // "Vérifier le montage"
   void Form_QueryUnload() { form1_.Form_QueryUnload(); }
-  // The text a field shows, whatever put it there.
-  void setText(int n, std::string text) { form1_.setText(n, std::move(text)); }
   // The pointer over the drawing, in window twips. The drawing control that hears it runs its
   // handler: ImageN_MouseDown and ImageN_MouseMove of the drawings Image1 .. Image8, ImageN_Click
   // of the seal pictures.
-  void press(float x, float y);
-  void move(float x, float y, bool buttonHeld);
-  void release(float x, float y, bool buttonStillHeld);
+  void pointerPressed(const PointerPressed& e);
+  void pointerMoved(const PointerMoved& e);
+  void pointerReleased(const PointerReleased& e);
 
   // --- Form4 ---
-  void Form4_Label5_Click() {}  // a verdict box tells nothing more than it says
-  void Form4_Label6_Click() {}
+  void Form4_Label5_Click() {}  // RulesVerdict: a verdict box tells nothing more than it says
+  void Form4_Label6_Click() {}  // ResistanceVerdict
   void Form4_Closed() { form4_.reset(); }
 
   // --- Form2 and Form3 ---
-  // Form2.Command1_Click .. Form3.Command3_Click: button n of the chooser, from the top.
-  void chooserCommand_Click(ChooserKind kind, int n);
+  // Form2.Command1_Click .. Form3.Command3_Click.
+  void chooserCommand_Click(ChooserKind kind, Command button);
   void chooserClosed(ChooserKind kind) { slot(kind).reset(); }
 
   // --- For the handlers and the tests: the models, created on first touch ---
@@ -68,6 +69,7 @@ class Program {
   Chooser& chooser(ChooserKind kind);
 
  private:
+  struct Dispatch;
   std::optional<Chooser>& slot(ChooserKind kind) {
     return kind == ChooserKind::Plug ? form2_ : form3_;
   }
@@ -79,8 +81,5 @@ class Program {
   std::optional<Chooser> form2_;
   std::optional<Chooser> form3_;
 };
-
-// How a view hands one user event to the program: it runs the call, then renders every window.
-using Run = std::function<void(const std::function<void(Program&)>&)>;
 
 }  // namespace obt

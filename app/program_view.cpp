@@ -10,23 +10,6 @@
 #include "part_choice/chooser_window.h"
 
 namespace obt {
-namespace {
-
-// Brings a side window in line with its model: built when the model is first shown, shown and
-// hidden with it, and dropped at once when the user closed it and the model is gone (the window is
-// bound to that model, so it must never be shown again, even before its deferred deletion).
-template <class Window, class Model, class Make>
-void syncWindow(QPointer<Window>& window, const Model* model, Make make) {
-  if (!model && window) {
-    window->hide();
-    window->deleteLater();
-    window = nullptr;
-  }
-  if (model && model->shown && !window) window = make(*model);
-  if (window && window->isHidden() == model->shown) window->setVisible(model->shown);
-}
-
-}  // namespace
 
 class ProgramView::QtMessagePort : public MessagePort {
  public:
@@ -48,33 +31,42 @@ class ProgramView::QtMessagePort : public MessagePort {
 ProgramView::ProgramView(MessagePort* port)
     : qtPort_(port ? nullptr : std::make_unique<QtMessagePort>(*this)),
       program_(port ? *port : *qtPort_),
-      run_([this](const std::function<void(Program&)>& call) { run(call); }) {
-  form1_ = std::make_unique<Form1Window>(program_.form1(), run_);
+      sink_([this](UserEvent e) { send(std::move(e)); }) {
+  form1_ = std::make_unique<Form1Window>(program_.form1(), sink_);
 }
 
 ProgramView::~ProgramView() {
-  delete form4_.data();
-  delete form2_.data();
-  delete form3_.data();
+  delete form4_.window.data();
+  delete form2_.window.data();
+  delete form3_.window.data();
 }
 
 Form4Window* ProgramView::form4Window() const {
-  return form4_;
+  return form4_.window;
 }
 
 ChooserWindow* ProgramView::chooserWindow(ChooserKind kind) const {
-  return kind == ChooserKind::Plug ? form2_ : form3_;
+  return kind == ChooserKind::Plug ? form2_.window : form3_.window;
 }
 
 void ProgramView::start() {
   form1_->placeAtDesign();
   form1_->show();
-  form1_->field(1)->setFocus();
+  form1_->field(TextField::Text1)->setFocus();
 }
 
-void ProgramView::run(const std::function<void(Program&)>& call) {
+void ProgramView::send(UserEvent event) {
   if (ending_) return;
-  call(program_);
+  program_.handle(event);
+  afterChange();
+}
+
+void ProgramView::editModels(const std::function<void(Program&)>& edit) {
+  edit(program_);
+  afterChange();
+}
+
+void ProgramView::afterChange() {
   // A field that reports its own new text while the windows are being brought in line only
   // records it; the render under way goes on.
   if (!rendering_) renderAll();
@@ -85,25 +77,47 @@ void ProgramView::renderAll() {
     // The main window closes: every other window goes with it and the program ends.
     if (ending_) return;
     ending_ = true;
-    delete form4_.data();
-    delete form2_.data();
-    delete form3_.data();
+    delete form4_.window.data();
+    delete form2_.window.data();
+    delete form3_.window.data();
     QCoreApplication::quit();
     return;
   }
   rendering_ = true;
   form1_->render();
-  const Form4* f4 = program_.form4IfExists();
-  syncWindow(form4_, f4, [this](const Form4& m) { return new Form4Window(m, run_); });
-  if (form4_) form4_->render();
-  syncChooser(ChooserKind::Plug);
-  syncChooser(ChooserKind::Shaft);
+  sync(form4_, program_.form4IfExists());
+  if (form4_.window) form4_.window->render();
+  sync(form2_, program_.chooserIfExists(ChooserKind::Plug));
+  sync(form3_, program_.chooserIfExists(ChooserKind::Shaft));
   rendering_ = false;
 }
 
-void ProgramView::syncChooser(ChooserKind kind) {
-  syncWindow(kind == ChooserKind::Plug ? form2_ : form3_, program_.chooserIfExists(kind),
-             [this](const Chooser& m) { return new ChooserWindow(m, run_); });
+namespace {
+
+Form4Window* makeWindow(const Form4& model, const UserEventSink& sink) {
+  return new Form4Window(model, sink);
+}
+ChooserWindow* makeWindow(const Chooser& model, const UserEventSink& sink) {
+  return new ChooserWindow(model, sink);
+}
+
+}  // namespace
+
+// A side window is built when its model is first shown, shown and hidden with it, and dropped at
+// once when the user closed it and the model is gone (the window is bound to that model, so it
+// must never be shown again, even before its deferred deletion).
+template <class Window, class Model>
+void ProgramView::sync(SideWindow<Window>& side, const Model* model) {
+  if (!model && side.window) {
+    side.window->hide();
+    side.window->deleteLater();
+    side = {};
+  }
+  if (!model) return;
+  if (model->shown && !side.window) side.window = makeWindow(*model, sink_);
+  if (!side.window) return;
+  Window* w = side.window;
+  side.visible.follow(model->shown, [w](bool, bool now) { w->setVisible(now); });
 }
 
 }  // namespace obt

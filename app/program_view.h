@@ -1,14 +1,16 @@
 #pragma once
 // The composition root of the Qt side. It owns the program (the models and their handlers) and one
-// Qt window per model window. Every user event becomes one call on the program through run(),
-// after which every window is brought in line with its model, touching only what changed: windows
-// the model shows are created or shown, windows the model discarded are destroyed. Message boxes
-// are shown by QtMessagePort once the windows show the model as it stands.
+// Qt window per model window. Every user event a window hands on goes to the program through
+// send(), after which every window is brought in line with its model, touching only what changed:
+// windows the model shows are created or shown, windows the model discarded are destroyed. Message
+// boxes are shown by QtMessagePort once the windows show the model as it stands.
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "app/program.h"
 #include "main_window/message_port.h"
+#include "main_window/shown_view.h"
 
 namespace obt {
 
@@ -24,7 +26,11 @@ class ProgramView {
 
   // Shows the main window at its design place, focus in Text1.
   void start();
-  void run(const std::function<void(Program&)>& call);
+  // Hands one user event to the program, then brings the windows in line with the models.
+  void send(UserEvent event);
+  // For tests that need a state of the models no short sequence of events reaches: changes the
+  // models directly, then brings the windows in line with them.
+  void editModels(const std::function<void(Program&)>& edit);
   void renderAll();
 
   const Program& program() const { return program_; }
@@ -34,15 +40,24 @@ class ProgramView {
 
  private:
   class QtMessagePort;
-  void syncChooser(ChooserKind kind);
+  // A side window, made when its model is first shown and dropped with its model, and whether it
+  // is shown.
+  template <class Window>
+  struct SideWindow {
+    QPointer<Window> window;
+    Shown<bool> visible;
+  };
+  template <class Window, class Model>
+  void sync(SideWindow<Window>& side, const Model* model);
+  void afterChange();
 
   std::unique_ptr<QtMessagePort> qtPort_;
   Program program_;
-  Run run_;
+  UserEventSink sink_;
   std::unique_ptr<Form1Window> form1_;
-  QPointer<Form4Window> form4_;
-  QPointer<ChooserWindow> form2_;
-  QPointer<ChooserWindow> form3_;
+  SideWindow<Form4Window> form4_;
+  SideWindow<ChooserWindow> form2_;
+  SideWindow<ChooserWindow> form3_;
   bool rendering_ = false;
   bool ending_ = false;
 };

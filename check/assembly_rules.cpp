@@ -87,7 +87,7 @@ bool holds(const Form1& form1, const AssemblyRule& rule) {
 
 void runAssemblyRules(const Form1& form1, Form4& form4) {
   for (const AssemblyRule& rule : kAssemblyRules)
-    if (holds(form1, rule)) form4.Label5 = rule.text;
+    if (holds(form1, rule)) form4.RulesVerdict = rule.text;
 }
 
 }  // namespace obt

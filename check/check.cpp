@@ -1,5 +1,3 @@
-// The check run "Vérifier le montage": opening stage, input stage, then the rule stages and the
-// result display, each to its end.
 #include "check/check.h"
 
 #include <cmath>
@@ -16,17 +14,17 @@ namespace {
 // The input stage: reads the five fields and computes the check's values, writing the sliding
 // speed and the pressure difference as soon as each is known. Nothing on the first failure.
 std::optional<CheckValues> inputStage(const Form1& form1, Form4& form4) {
-  const auto rotationSpeed = readNumber(form1.TextN(4).text);
+  const auto rotationSpeed = readNumber(form1.field(TextField::Text4).text);
   if (!rotationSpeed) return std::nullopt;
   const double product = *rotationSpeed * 3.1415;
   if (std::isinf(product)) return std::nullopt;
   const double angularSpeed = product / 30;
 
-  const auto boreDiameter = readNumber(form1.TextN(5).text);
+  const auto boreDiameter = readNumber(form1.field(TextField::Text5).text);
   if (!boreDiameter) return std::nullopt;
   const double boreRadius = *boreDiameter / 2000;
 
-  const auto translationSpeed = readNumber(form1.TextN(3).text);
+  const auto translationSpeed = readNumber(form1.field(TextField::Text3).text);
   if (!translationSpeed) return std::nullopt;
   const double translationSquare = *translationSpeed * *translationSpeed;
   if (std::isinf(translationSquare)) return std::nullopt;
@@ -36,15 +34,15 @@ std::optional<CheckValues> inputStage(const Form1& form1, Form4& form4) {
   const double sum = rotationSquare + translationSquare;
   if (std::isinf(s) || std::isinf(rotationSquare) || std::isinf(sum)) return std::nullopt;
   const double slidingSpeed = std::sqrt(sum);
-  form4.Label2 = numberText(slidingSpeed);
+  form4.slidingSpeed = numberText(slidingSpeed);
 
-  const auto pressureInside = readNumber(form1.TextN(1).text);
+  const auto pressureInside = readNumber(form1.field(TextField::Text1).text);
   if (!pressureInside) return std::nullopt;
-  const auto pressureOutside = readNumber(form1.TextN(2).text);
+  const auto pressureOutside = readNumber(form1.field(TextField::Text2).text);
   if (!pressureOutside) return std::nullopt;
   const double pressureDifference = *pressureInside - *pressureOutside;
   if (std::isinf(pressureDifference)) return std::nullopt;
-  form4.Label4 = numberText(pressureDifference);
+  form4.pressureDifference = numberText(pressureDifference);
 
   return CheckValues{slidingSpeed, *translationSpeed, pressureDifference};
 }

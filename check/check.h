@@ -1,6 +1,9 @@
 #pragma once
-// The stages of the assembly check that follow the input stage. Each reads what the drawing shows
-// and writes the analysis window's boxes; the result display also sets the marks of the drawing.
+// The assembly check "Vérifier le montage": its stages, in their order. The input stage reads the
+// fields and computes the check's values; each rule stage reads what the drawing shows and writes
+// the analysis window's boxes; the result display turns the boxes into the suggestion picture and
+// the marks of the drawing.
+#include <cmath>
 
 namespace obt {
 
@@ -12,18 +15,20 @@ class MessagePort;
 struct CheckValues {
   double slidingSpeed;
   double translationSpeed;
-  double pressureDifference;
+  double pressureDifference;  // inside minus outside
+  // Its size, whichever side is the higher.
+  double absolutePressureDifference() const { return std::fabs(pressureDifference); }
 };
 
-// "Vérifier le montage": the opening stage, the input stage, the three rule stages and the result
-// display, each to its end. A field that is not a number ends it with an error box.
+// The opening stage, the input stage, the three rule stages and the result display, each to its
+// end. A field that is not a number ends it with an error box.
 void runCheck(Form1& form1, Form4& form4, MessagePort& port);
 
 // The quad-ring advice of the shaft and lip-seal rules: a moderate pressure difference and a
 // moderate translation with no rotation at all (the two speeds exactly equal).
 inline constexpr int kQuadAdvicePressure = 200, kQuadAdviceTranslation = 8;
-inline bool quadRingAdvised(const CheckValues& v, double absolutePressureDifference) {
-  return absolutePressureDifference < kQuadAdvicePressure &&
+inline bool quadRingAdvised(const CheckValues& v) {
+  return v.absolutePressureDifference() < kQuadAdvicePressure &&
          v.translationSpeed < kQuadAdviceTranslation && v.slidingSpeed == v.translationSpeed;
 }
 

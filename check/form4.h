@@ -7,6 +7,7 @@
 
 #include "check/texts.h"
 #include "main_window/controls.h"
+#include "main_window/user_event.h"
 
 namespace obt {
 
@@ -14,48 +15,68 @@ namespace obt {
 inline constexpr int kForm4Left = 225, kForm4Top = 4755, kForm4Width = 5565, kForm4Height = 3960;
 inline constexpr std::string_view kForm4Icon = "form4.ico";
 
+// What a control of the window shows.
+enum class Form4Role : std::uint8_t {
+  Caption,             // a text that never changes
+  SlidingSpeed,        // the maximum sliding speed, Label2
+  PressureDifference,  // the pressure difference, Label4
+  RulesVerdict,
+  ResistanceVerdict,
+  ImprovementProposal,
+  QuadRingPicture,  // the suggested seals, Image1 and Image2
+  LipSealPicture,
+};
+
 struct Form4Control {
   std::string_view name;
+  Form4Role role;
   int left, top, width, height;  // twips
-  std::string_view picture{};    // the two pictures; the others are labels
-  std::string_view caption{};    // a label whose text never changes
-  bool verdict = false;          // a verdict box: centred, wrapped, in the verdict font
+  std::string_view picture{};    // a picture's asset file
+  std::string_view caption{};    // a caption's text
   Colour backColour = kSysButtonFace;
 };
-inline constexpr FontSpec kVerdictFont{"Comic Sans MS", 9.75f, false, false};
+inline constexpr FontSpec kVerdictFont{kComicSansMS, 9.75f, false, false};
 
 // Front to back.
 // clang-format off
 inline constexpr std::array<Form4Control, 9> kForm4Controls = {{
-  {"Image2", 4560, 2040, 900,  1635, "lip_seal_suggestion.jpg"},
-  {"Image1", 4680, 2160, 750,  1410, "quad_ring.jpg"},
-  {"Label7", 240,  3000, 4215, 615,  {}, {}, true, kSysAppWorkspace},
-  {"Label6", 240,  2040, 4215, 855,  {}, {}, true, 0x0000C000},
-  {"Label5", 240,  1080, 4215, 855,  {}, {}, true, 0x0000C000},
-  {"Label4", 3360, 720,  975,  255},
-  {"Label3", 480,  720,  2775, 255,  {}, kPressureDifferenceCaption},
-  {"Label2", 3360, 240,  975,  255},
-  {"Label1", 480,  240,  2775, 255,  {}, kSlidingSpeedCaption},
+  {"Image2", Form4Role::LipSealPicture,      4560, 2040, 900,  1635, "lip_seal_suggestion.jpg"},
+  {"Image1", Form4Role::QuadRingPicture,     4680, 2160, 750,  1410, "quad_ring.jpg"},
+  {"Label7", Form4Role::ImprovementProposal, 240,  3000, 4215, 615,  {}, {}, kSysAppWorkspace},
+  {"Label6", Form4Role::ResistanceVerdict,   240,  2040, 4215, 855,  {}, {}, 0x0000C000},
+  {"Label5", Form4Role::RulesVerdict,        240,  1080, 4215, 855,  {}, {}, 0x0000C000},
+  {"Label4", Form4Role::PressureDifference,  3360, 720,  975,  255},
+  {"Label3", Form4Role::Caption,             480,  720,  2775, 255,  {}, kPressureDifferenceCaption},
+  {"Label2", Form4Role::SlidingSpeed,        3360, 240,  975,  255},
+  {"Label1", Form4Role::Caption,             480,  240,  2775, 255,  {}, kSlidingSpeedCaption},
 }};
 // clang-format on
 
+constexpr const Form4Control& form4Control(Form4Role role) {
+  for (const Form4Control& c : kForm4Controls)
+    if (c.role == role) return c;
+  return kForm4Controls.front();
+}
+
 struct Form4 {
   // Created from its design, hidden.
-  std::string Label2{"0"};              // maximum sliding speed
-  std::string Label4{"0"};              // pressure difference
-  std::string Label5{kRulesOkText};     // RulesVerdict
-  std::string Label6{kSealsOkText};     // ResistanceVerdict
-  std::string Label7{kNoProposalText};  // ImprovementProposal
-  bool Image1Visible = false;           // quad-ring suggestion
-  bool Image2Visible = false;           // lip-seal suggestion
+  std::string slidingSpeed{"0"};                     // Label2
+  std::string pressureDifference{"0"};               // Label4
+  std::string RulesVerdict{kRulesOkText};            // Label5
+  std::string ResistanceVerdict{kSealsOkText};       // Label6
+  std::string ImprovementProposal{kNoProposalText};  // Label7
+  bool quadRingPictureShown = false;                 // Image1
+  bool lipSealPictureShown = false;                  // Image2
   bool shown = false;
   bool operator==(const Form4&) const = default;
 
   // The texts that say all is well, written by the reset and at the start of every check.
   void resetVerdicts() {
-    Label5 = kRulesOkText;
-    Label6 = kSealsOkText;
+    RulesVerdict = kRulesOkText;
+    ResistanceVerdict = kSealsOkText;
   }
+  // The text a role of the window shows; null for a caption or a picture.
+  const std::string* text(Form4Role role) const;
 };
 
 }  // namespace obt

@@ -12,36 +12,29 @@
 namespace obt {
 namespace {
 
-// The texts the model holds, by label number; the captions Label1 and Label3 never change.
-const std::string* modelText(const Form4& m, int n) {
-  switch (n) {
-    case 2:
-      return &m.Label2;
-    case 4:
-      return &m.Label4;
-    case 5:
-      return &m.Label5;
-    case 6:
-      return &m.Label6;
-    case 7:
-      return &m.Label7;
-    default:
-      return nullptr;
-  }
+bool isPicture(const Form4Control& c) {
+  return !c.picture.empty();
 }
 
-// The number in a control's name: Label5 is 5.
-int numberOf(std::string_view name) {
-  return name.back() - '0';
+// Whether the model shows a picture.
+bool pictureShown(const Form4& m, Form4Role role) {
+  return role == Form4Role::QuadRingPicture ? m.quadRingPictureShown : m.lipSealPictureShown;
+}
+
+// The verdict boxes that have a click handler.
+std::optional<VerdictBox> clickableBox(Form4Role role) {
+  if (role == Form4Role::RulesVerdict) return VerdictBox::RulesVerdict;
+  if (role == Form4Role::ResistanceVerdict) return VerdictBox::ResistanceVerdict;
+  return std::nullopt;
 }
 
 }  // namespace
 
-Form4Window::Form4Window(const Form4& model, Run run)
+Form4Window::Form4Window(const Form4& model, UserEventSink send)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       model_(model),
-      run_(std::move(run)) {
+      send_(std::move(send)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(qstr(kForm4Caption));
   setWindowIcon(assetIcon(kForm4Icon, devicePixelRatioF()));
@@ -53,74 +46,91 @@ Form4Window::Form4Window(const Form4& model, Run run)
   keepOffTaskBar(this);
 
   // Back to front, so that each control lies in front of those made before it.
+  std::size_t i = controls_.size();
   for (const Form4Control& c : kForm4Controls | std::views::reverse) {
-    auto* l = new QLabel(this);
-    l->setObjectName(qstr(c.name));
-    const int n = numberOf(c.name);
-    QRect r = pxRect(c.left, c.top, c.width, c.height);
-    if (!c.picture.empty()) {
-      l->setPixmap(assetPicture(c.picture, l->devicePixelRatioF()));
-      l->setAccessibleName(qstr(n == 1 ? kAdviceQuadText : kAdviceLipText));
-      l->setVisible(false);
-      images_[static_cast<std::size_t>(n - 1)] = l;
-    } else {
-      if (c.caption.empty() && !c.verdict) {
-        // A value may be wider than its box (the sliding speed often has 15 digits): it runs on
-        // towards the window's edge.
-        r.setRight(px(kForm4Width - 120) - 1);
-      } else if (!c.caption.empty()) {
-        // A caption may run on up to its value, so the free stand-in font never cuts it.
-        r.setRight(px(3360) - 1);
-      }
-      l->setAutoFillBackground(true);
-      QPalette pal = l->palette();
-      pal.setColor(QPalette::Window, toQColor(c.backColour));
-      l->setPalette(pal);
-      if (c.verdict) {
-        l->setFont(toQFont(kVerdictFont));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      } else {
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      }
-      l->setText(qstr(c.caption));
-      labels_[static_cast<std::size_t>(n - 1)] = l;
-    }
-    l->setGeometry(r);
+    Shows& s = controls_[--i];
+    s.design = &c;
+    s.label = makeControl(c);
+    if (clickableBox(c.role)) s.label->installEventFilter(this);
   }
-  label(5)->installEventFilter(this);
-  label(6)->installEventFilter(this);
   render();
 }
 
-void Form4Window::render() {
-  for (int n = 1; n <= 7; ++n) {
-    const std::string* text = modelText(model_, n);
-    std::string& shown = shown_[static_cast<std::size_t>(n - 1)];
-    if (!text || *text == shown) continue;
-    shown = *text;
-    label(n)->setText(QString::fromStdString(shown));
+QLabel* Form4Window::makeControl(const Form4Control& c) {
+  auto* l = new QLabel(this);
+  l->setObjectName(qstr(c.name));
+  QRect r = pxRect(c.left, c.top, c.width, c.height);
+  if (isPicture(c)) {
+    l->setPixmap(assetPicture(c.picture, l->devicePixelRatioF()));
+    l->setAccessibleName(
+        qstr(c.role == Form4Role::QuadRingPicture ? kAdviceQuadText : kAdviceLipText));
+    l->setVisible(false);
+    l->setGeometry(r);
+    return l;
   }
-  const bool visible[] = {model_.Image1Visible, model_.Image2Visible};
-  for (int n = 1; n <= 2; ++n)
-    if (image(n)->isHidden() == visible[n - 1]) image(n)->setVisible(visible[n - 1]);
+  const bool verdict = c.role == Form4Role::RulesVerdict ||
+                       c.role == Form4Role::ResistanceVerdict ||
+                       c.role == Form4Role::ImprovementProposal;
+  if (c.role == Form4Role::SlidingSpeed || c.role == Form4Role::PressureDifference) {
+    // A value may be wider than its box (the sliding speed often has 15 digits): it runs on
+    // towards the window's edge, short of it by a margin of 8 pixels.
+    r.setRight(px(kForm4Width - 120) - 1);
+  } else if (c.role == Form4Role::Caption) {
+    // A caption may run on up to its value, so the free stand-in font never cuts it.
+    r.setRight(px(form4Control(Form4Role::SlidingSpeed).left) - 1);
+  }
+  l->setAutoFillBackground(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, toQColor(c.backColour));
+  l->setPalette(pal);
+  if (verdict) {
+    l->setFont(toQFont(kVerdictFont));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  } else {
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  l->setText(qstr(c.caption));
+  l->setGeometry(r);
+  return l;
+}
+
+QLabel* Form4Window::control(std::string_view name) const {
+  for (const Shows& s : controls_)
+    if (s.design->name == name) return s.label;
+  return nullptr;
+}
+
+void Form4Window::render() {
+  for (Shows& s : controls_) {
+    QLabel* label = s.label;
+    if (isPicture(*s.design)) {
+      s.visible.follow(pictureShown(model_, s.design->role),
+                       [label](bool, bool now) { label->setVisible(now); });
+    } else if (const std::string* text = model_.text(s.design->role)) {
+      s.text.follow(*text, [label](const std::string&, const std::string& now) {
+        label->setText(QString::fromStdString(now));
+      });
+    }
+  }
 }
 
 bool Form4Window::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     auto* w = static_cast<QWidget*>(watched);
-    if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint())) {
-      if (watched == label(5)) run_([](Program& p) { p.Form4_Label5_Click(); });
-      if (watched == label(6)) run_([](Program& p) { p.Form4_Label6_Click(); });
-    }
+    if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
+      for (const Shows& s : controls_)
+        if (s.label == watched)
+          if (const std::optional<VerdictBox> box = clickableBox(s.design->role))
+            send_(VerdictBoxClicked{*box});
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void Form4Window::closeEvent(QCloseEvent* e) {
   e->accept();
-  run_([](Program& p) { p.Form4_Closed(); });
+  send_(WindowClosed{Form::Form4});
 }
 
 }  // namespace obt

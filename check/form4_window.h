@@ -3,8 +3,11 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 
-#include "app/program.h"
+#include "check/form4.h"
+#include "main_window/shown_view.h"
+#include "main_window/user_event.h"
 
 class QLabel;
 
@@ -13,22 +16,30 @@ namespace obt {
 class Form4Window : public QWidget {
   Q_OBJECT
  public:
-  Form4Window(const Form4& model, Run run);
+  Form4Window(const Form4& model, UserEventSink send);
   // Brings the window in line with the model, touching only what changed.
   void render();
-  QLabel* label(int n) const { return labels_[static_cast<std::size_t>(n - 1)]; }
-  QLabel* image(int n) const { return images_[static_cast<std::size_t>(n - 1)]; }
+  // A label or picture by its design name: "Label5", "Image1".
+  QLabel* control(std::string_view name) const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One control of the design and what it last showed of the model: a text, or whether it is
+  // shown.
+  struct Shows {
+    const Form4Control* design;
+    QLabel* label;
+    Shown<std::string> text;
+    Shown<bool> visible;
+  };
+  QLabel* makeControl(const Form4Control& c);
+
   const Form4& model_;
-  Run run_;
-  std::array<QLabel*, 7> labels_{};
-  std::array<QLabel*, 2> images_{};
-  std::array<std::string, 7> shown_;  // the texts the labels show, as the model holds them
+  UserEventSink send_;
+  std::array<Shows, kForm4Controls.size()> controls_{};
 };
 
 }  // namespace obt

@@ -1,8 +1,6 @@
 // The lip-seal rules: a lip seal at either end of the bore is judged by limits of its own. It holds
 // pressure from one side only: the seal at the inner end a higher pressure inside, the one at the
 // outer end a higher pressure outside.
-#include <cmath>
-
 #include "check/check.h"
 #include "check/control_list.h"
 #include "check/form4.h"
@@ -14,8 +12,9 @@ namespace {
 
 using enum Ctl;
 
-constexpr Ctl kLipSealInnerEnd = Image36;
-constexpr Ctl kLipSealOuterEnd = Image38;
+// A lip seal counts as there when its top picture is shown.
+constexpr Ctl kLipSealInnerEnd = kLipSealInnerEndPictures[0];
+constexpr Ctl kLipSealOuterEnd = kLipSealOuterEndPictures[0];
 
 // One picture of each O-ring place of the shouldered shafts. With none of them beside it, the lip
 // seal alone is judged, whatever the resistance rules found.
@@ -32,31 +31,31 @@ void runLipSealRules(const Form1& form1, Form4& form4, const CheckValues& v) {
   const bool inner = form1.visible(kLipSealInnerEnd);
   if (!inner && !form1.visible(kLipSealOuterEnd)) return;
   const double pd = v.pressureDifference;
-  const double dp = std::fabs(pd);
+  const double dp = v.absolutePressureDifference();
 
-  if (!anyShown(form1, kORingsBesideLipSeal)) form4.Label6 = kSealsOkText;
-  form4.Label7 = kNoAdviceText;
+  if (!anyShown(form1, kORingsBesideLipSeal)) form4.ResistanceVerdict = kSealsOkText;
+  form4.ImprovementProposal = kNoAdviceText;
 
   if (dp > pd) {  // the pressure outside is the higher
     if (inner) {
-      form4.Label6 = kLipWrongWayText;
-      form4.Label7 = kAdviceRightText;
+      form4.ResistanceVerdict = kLipWrongWayText;
+      form4.ImprovementProposal = kAdviceRightText;
     }
   } else if (form1.visible(kLipSealOuterEnd) && pd != 0) {
-    form4.Label6 = kLipWrongWayText;
-    form4.Label7 = kAdviceLeftText;
+    form4.ResistanceVerdict = kLipWrongWayText;
+    form4.ImprovementProposal = kAdviceLeftText;
   }
 
-  if (dp > kPressureLimit) form4.Label6 = kPressureHighText;
+  if (dp > kPressureLimit) form4.ResistanceVerdict = kPressureHighText;
 
   if (v.slidingSpeed > kRotationLimit && v.translationSpeed < kTranslationLimit) {
-    form4.Label6 = kRotationSpeedHighText;
-    form4.Label7 = kAdviceSmallerBoreText;
+    form4.ResistanceVerdict = kRotationSpeedHighText;
+    form4.ImprovementProposal = kAdviceSmallerBoreText;
   }
 
   if (v.translationSpeed > kTranslationLimit) {
-    form4.Label6 = kTranslationSpeedHighText;
-    if (quadRingAdvised(v, dp)) form4.Label7 = kAdviceQuadText;
+    form4.ResistanceVerdict = kTranslationSpeedHighText;
+    if (quadRingAdvised(v)) form4.ImprovementProposal = kAdviceQuadText;
   }
 }
 

@@ -3,7 +3,6 @@
 // better seal when a shaft limit is passed. Every limit is strict; the quad-ring advice needs the
 // two speeds exactly equal (no rotation).
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "check/check.h"
@@ -44,51 +43,50 @@ constexpr int kShaftPressureLimit = 100;   // bar
 constexpr int kShaftSlidingLimit = 1;      // m/s
 constexpr int kLipAdvicePressure = 400, kLipAdviceTranslation = 2, kLipAdviceSliding = 15;
 
-void shaftAdvice(Form4& form4, const CheckValues& v, double dp) {
-  if (dp < kLipAdvicePressure && v.translationSpeed < kLipAdviceTranslation &&
-      v.slidingSpeed < kLipAdviceSliding)
-    form4.Label7 = kAdviceLipText;
-  if (quadRingAdvised(v, dp)) form4.Label7 = kAdviceQuadText;
+void shaftAdvice(Form4& form4, const CheckValues& v) {
+  if (v.absolutePressureDifference() < kLipAdvicePressure &&
+      v.translationSpeed < kLipAdviceTranslation && v.slidingSpeed < kLipAdviceSliding)
+    form4.ImprovementProposal = kAdviceLipText;
+  if (quadRingAdvised(v)) form4.ImprovementProposal = kAdviceQuadText;
 }
 
-void plugLimits(const Form1& form1, Form4& form4, double dp) {
+void plugLimits(const Form1& form1, Form4& form4, const CheckValues& v) {
+  const double dp = v.absolutePressureDifference();
   const bool flatGasket = form1.visible(Shape5);
   if (!flatGasket && dp > kPlugORingsLimit) {
-    form4.Label6 = kPressureLeaksText;
-    if (dp < kPlugFlatGasketLimit) form4.Label7 = kAdviceFlatText;
+    form4.ResistanceVerdict = kPressureLeaksText;
+    if (dp < kPlugFlatGasketLimit) form4.ImprovementProposal = kAdviceFlatText;
   }
-  if (flatGasket && dp > kPlugFlatGasketLimit) form4.Label6 = kPressureLeaksText;
+  if (flatGasket && dp > kPlugFlatGasketLimit) form4.ResistanceVerdict = kPressureLeaksText;
 }
 
-void shaftLimits(Form4& form4, const CheckValues& v, double dp) {
-  if (dp > kShaftPressureLimit) {
-    form4.Label6 = kPressureLeaksText;
-    shaftAdvice(form4, v, dp);
+void shaftLimits(Form4& form4, const CheckValues& v) {
+  if (v.absolutePressureDifference() > kShaftPressureLimit) {
+    form4.ResistanceVerdict = kPressureLeaksText;
+    shaftAdvice(form4, v);
   }
   if (v.slidingSpeed > kShaftSlidingLimit) {
-    form4.Label6 = kSlidingSpeedHighText;
-    shaftAdvice(form4, v, dp);
+    form4.ResistanceVerdict = kSlidingSpeedHighText;
+    shaftAdvice(form4, v);
   }
 }
 
 }  // namespace
 
 void runResistanceRules(const Form1& form1, Form4& form4, const CheckValues& v) {
-  const double dp = std::fabs(v.pressureDifference);
-
   const auto drawn = [&](const ResistanceBlock& b) { return form1.visible(b.drawing); };
-  if (std::ranges::none_of(kResistanceBlocks, drawn)) form4.Label6 = kNoSealText;
+  if (std::ranges::none_of(kResistanceBlocks, drawn)) form4.ResistanceVerdict = kNoSealText;
 
   for (const ResistanceBlock& block : kResistanceBlocks) {
     if (!drawn(block)) continue;
     if (!anyShown(form1, block.usableSeals)) {
-      form4.Label6 = kNoSealText;
+      form4.ResistanceVerdict = kNoSealText;
       continue;
     }
     if (block.family == Family::Plug)
-      plugLimits(form1, form4, dp);
+      plugLimits(form1, form4, v);
     else
-      shaftLimits(form4, v, dp);
+      shaftLimits(form4, v);
   }
 }
 

@@ -1,6 +1,6 @@
 // The result display: turns the texts the rules left in the verdict boxes into the suggestion
 // picture of the analysis window and the marks of the drawing. It knows no rule, only the texts.
-#include <cmath>
+#include <cstdint>
 
 #include "check/check.h"
 #include "check/control_list.h"
@@ -15,32 +15,38 @@ using enum Ctl;
 
 constexpr Ctl kMarksHideOrder[] = {Line2, Line5, Line6, Line3, Line4, Label7, Label8, Label9};
 
-// The strokes of the leak arrow for each LeakDirection.
-constexpr ControlList kInwardArrow = {Line2, Line5, Line6};
-constexpr ControlList kOutwardArrow = {Line2, Line3, Line4};
-constexpr ControlList kBothWaysArrow = {Line2, Line3, Line4, Line5, Line6};
+// Which way the leaks go, from the sign of the pressure inside minus the pressure outside.
+enum class LeakDirection : std::uint8_t { Outward, Inward, BothWays };
 
-const ControlList& leakArrow(double pressureDifference) {
-  if (std::fabs(pressureDifference) > pressureDifference) return kInwardArrow;
-  if (pressureDifference != 0) return kOutwardArrow;
-  return kBothWaysArrow;
+LeakDirection leakDirection(const CheckValues& v) {
+  if (v.absolutePressureDifference() > v.pressureDifference) return LeakDirection::Inward;
+  if (v.pressureDifference != 0) return LeakDirection::Outward;
+  return LeakDirection::BothWays;
 }
+
+// The strokes of the leak arrow, by LeakDirection: its shaft and the heads at the ends it points
+// to.
+constexpr ControlList kLeakArrows[] = {
+    {Line2, Line3, Line4},                // Outward
+    {Line2, Line5, Line6},                // Inward
+    {Line2, Line3, Line4, Line5, Line6},  // BothWays
+};
 
 }  // namespace
 
 void showResult(Form1& form1, Form4& form4, const CheckValues& v) {
-  form4.Image1Visible = false;
-  form4.Image2Visible = false;
-  if (form4.Label7 == kAdviceQuadText) form4.Image1Visible = true;
-  if (form4.Label7 == kAdviceLipText) form4.Image2Visible = true;
+  form4.quadRingPictureShown = false;
+  form4.lipSealPictureShown = false;
+  if (form4.ImprovementProposal == kAdviceQuadText) form4.quadRingPictureShown = true;
+  if (form4.ImprovementProposal == kAdviceLipText) form4.lipSealPictureShown = true;
 
   for (Ctl mark : kMarksHideOrder) form1.hide(mark);
 
-  if (form4.Label6 == kSealsOkText) {
-    form1.show(form4.Label5 == kRulesOkText ? Label8 : Label9);
+  if (form4.ResistanceVerdict == kSealsOkText) {
+    form1.show(form4.RulesVerdict == kRulesOkText ? Label8 : Label9);
     return;
   }
-  for (Ctl stroke : leakArrow(v.pressureDifference)) form1.show(stroke);
+  for (Ctl stroke : kLeakArrows[static_cast<std::size_t>(leakDirection(v))]) form1.show(stroke);
   form1.show(Label7);
   form1.show(Label9);
 }

@@ -13,15 +13,17 @@
 
 namespace obt {
 
-DrawingCanvas::DrawingCanvas(const Form1& model, Run run, QWidget* parent)
-    : QWidget(parent), model_(model), run_(std::move(run)) {
+DrawingCanvas::DrawingCanvas(const Form1& model, UserEventSink send, QWidget* parent)
+    : QWidget(parent), model_(model), send_(std::move(send)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   installDrawingAccessibility();
   // Not shown yet: its first paint covers everything.
   for (int i = 0; i < kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
-    painted_[static_cast<std::size_t>(i)] = lookOf(c);
+    const Look look = lookOf(c);
+    drawn_[static_cast<std::size_t>(i)].assume({look.state, std::string(look.text)});
+    pixels_[static_cast<std::size_t>(i)] = paintedRect(c, look);
   }
 }
 
@@ -30,12 +32,8 @@ QRect DrawingCanvas::controlRect(Ctl c) const {
   return pxRect(s.left, s.top, s.width, s.height);
 }
 
-std::string_view DrawingCanvas::caption(Ctl c) const {
-  return c == Ctl::Label6 ? std::string_view(model_.hint()) : design(c).text;
-}
-
 QString DrawingCanvas::labelText(Ctl c) const {
-  return qstr(caption(c));
+  return qstr(lookOf(c).text);
 }
 
 namespace {
@@ -48,13 +46,12 @@ int labelAlignment(const ControlDesign& d) {
 }  // namespace
 
 DrawingCanvas::Look DrawingCanvas::lookOf(Ctl c) const {
-  const ControlState& s = model_.ctl(c);
-  const std::string_view text = caption(c);
-  return {s, std::string(text), paintedRect(c, s, text)};
+  return {model_.ctl(c), c == Ctl::Label6 ? std::string_view(model_.hint()) : design(c).text};
 }
 
-QRect DrawingCanvas::paintedRect(Ctl c, const ControlState& s, std::string_view text) {
+QRect DrawingCanvas::paintedRect(Ctl c, const Look& look) {
   const ControlDesign& d = design(c);
+  const ControlState& s = look.state;
   const QRect r = pxRect(s.left, s.top, s.width, s.height);
   switch (d.kind) {
     case CtlKind::Picture:
@@ -64,7 +61,7 @@ QRect DrawingCanvas::paintedRect(Ctl c, const ControlState& s, std::string_view 
       // The text may run out of its box: a line too long or too many lines, and the slant of an
       // italic face beyond the first and last letters.
       const QFont font = toQFont(d.font);
-      const QRect laidOut = QFontMetrics(font).boundingRect(r, labelAlignment(d), qstr(text));
+      const QRect laidOut = QFontMetrics(font).boundingRect(r, labelAlignment(d), qstr(look.text));
       const int slant = font.pixelSize() / 4 + 1;
       return (r | laidOut).adjusted(-slant, -slant, slant, slant);
     }
@@ -85,14 +82,13 @@ void DrawingCanvas::render() {
   bool labelsChanged = false;
   for (int i = 0; i < kControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
-    Look& was = painted_[static_cast<std::size_t>(i)];
-    const ControlState& now = model_.ctl(c);
-    const std::string_view text = caption(c);
-    if (was.state == now && was.text == text) continue;
-    if (was.state.visible) changed += was.pixels;
-    was = lookOf(c);
-    if (now.visible) changed += was.pixels;
-    labelsChanged |= design(c).kind == CtlKind::Label;
+    QRect& pixels = pixels_[static_cast<std::size_t>(i)];
+    drawn_[static_cast<std::size_t>(i)].follow(lookOf(c), [&](const Drawn& was, const Look& now) {
+      if (was.state.visible) changed += pixels;
+      pixels = paintedRect(c, now);
+      if (now.state.visible) changed += pixels;
+      labelsChanged |= design(c).kind == CtlKind::Label;
+    });
   }
   if (!changed.isEmpty()) update(changed);
   if (labelsChanged) drawingLabelsChanged(this);
@@ -102,8 +98,7 @@ void DrawingCanvas::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), toQColor(kSysButtonFace));
   for (Ctl c : kFrontToBack | std::views::reverse)
-    if (model_.visible(c) &&
-        e->region().intersects(painted_[static_cast<std::size_t>(index(c))].pixels))
+    if (model_.visible(c) && e->region().intersects(pixels_[static_cast<std::size_t>(index(c))]))
       paintControl(p, c);
 }
 
@@ -163,28 +158,27 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
 namespace {
 
 // The pointer's place in window twips, as the program takes it.
-std::pair<float, float> windowTwips(const QMouseEvent* e) {
-  const QPointF t = e->position() * kTwipsPerPixel;
-  return {static_cast<float>(t.x()), static_cast<float>(t.y())};
+float twips(qreal pixels) {
+  return static_cast<float>(pixels * kTwipsPerPixel);
+}
+
+// The buttons held once the event is over, one bit a button, as Qt numbers them.
+MouseButtons held(const QMouseEvent* e) {
+  return static_cast<MouseButtons>(e->buttons().toInt());
 }
 
 }  // namespace
 
 void DrawingCanvas::mousePressEvent(QMouseEvent* e) {
-  const auto [x, y] = windowTwips(e);
-  run_([x, y](Program& p) { p.press(x, y); });
+  send_(PointerPressed{twips(e->position().x()), twips(e->position().y())});
 }
 
 void DrawingCanvas::mouseMoveEvent(QMouseEvent* e) {
-  const auto [x, y] = windowTwips(e);
-  const bool held = e->buttons() != Qt::NoButton;
-  run_([x, y, held](Program& p) { p.move(x, y, held); });
+  send_(PointerMoved{twips(e->position().x()), twips(e->position().y()), held(e)});
 }
 
 void DrawingCanvas::mouseReleaseEvent(QMouseEvent* e) {
-  const auto [x, y] = windowTwips(e);
-  const bool stillHeld = e->buttons() != Qt::NoButton;
-  run_([x, y, stillHeld](Program& p) { p.release(x, y, stillHeld); });
+  send_(PointerReleased{twips(e->position().x()), twips(e->position().y()), held(e)});
 }
 
 }  // namespace obt

@@ -10,9 +10,8 @@ Form1::Form1() {
     controls_[static_cast<std::size_t>(i)] = {d.visible, d.left,   d.top,
                                               d.width,   d.height, d.backColour};
   }
-  std::size_t n = 0;
   for (const WidgetDesign& w : kForm1Widgets)
-    if (w.kind == WidgetKind::TextField) fields_[n++].text = w.text;
+    if (const std::optional<TextField> t = textFieldNamed(w.name)) at(*t).text = w.text;
 }
 
 std::optional<Ctl> Form1::pointerAt(float x, float y) const {
@@ -28,6 +27,7 @@ std::optional<Ctl> Form1::pointerAt(float x, float y) const {
 }
 
 void Form1::clearDrawing() {
+  using enum TextField;
   DrawingState& v = vars_;
   v.lipSealInnerEndInstalled = 0;
   v.lipSealOuterEndInstalled = 0;
@@ -47,13 +47,13 @@ void Form1::clearDrawing() {
   v.housingFaceInnerInstalled = 0;
   v.collarFaceInsideInstalled = 0.0f;
 
-  for (int n = 2; n <= 8; ++n) hide(image(n));
+  for (Ctl c : kPartDrawings) hide(c);
 
-  setEnabled(3, false);
-  setText(3, "0");
-  setEnabled(4, false);
-  setText(4, "0");
-  setEnabled(5, false);
+  setEnabled(Text3, false);
+  setText(Text3, "0");
+  setEnabled(Text4, false);
+  setText(Text4, "0");
+  setEnabled(Text5, false);
 
   for (int n = 9; n <= 30; ++n) hide(image(n));
   for (Ctl c : {Ctl::Shape2, Ctl::Shape3, Ctl::Shape4, Ctl::Shape5, Ctl::Image31, Ctl::Image32,

@@ -9,10 +9,9 @@
 
 #include "main_window/controls.h"
 #include "main_window/drawing_state.h"
+#include "main_window/user_event.h"
 
 namespace obt {
-
-inline constexpr std::string_view kHintDesignText = "Choisir un type de joint.";
 
 // What may change of a drawing control at run time.
 struct ControlState {
@@ -52,9 +51,9 @@ class Form1 {
   void setHint(std::string_view text) { hint_ = text; }
 
   // --- The fields Text1 .. Text5 ---
-  const Field& TextN(int n) const { return fields_[static_cast<std::size_t>(n - 1)]; }
-  void setText(int n, std::string text) { field(n).text = std::move(text); }
-  void setEnabled(int n, bool enabled) { field(n).enabled = enabled; }
+  const Field& field(TextField t) const { return fields_[static_cast<std::size_t>(t)]; }
+  void setText(TextField t, std::string text) { at(t).text = std::move(text); }
+  void setEnabled(TextField t, bool enabled) { at(t).enabled = enabled; }
 
   // --- The variables of the drawing state ---
   const DrawingState& vars() const { return vars_; }
@@ -71,7 +70,7 @@ class Form1 {
 
  private:
   ControlState& at(Ctl c) { return controls_[static_cast<std::size_t>(index(c))]; }
-  Field& field(int n) { return fields_[static_cast<std::size_t>(n - 1)]; }
+  Field& at(TextField t) { return fields_[static_cast<std::size_t>(t)]; }
 
   std::array<ControlState, kControlCount> controls_;
   std::string hint_{kHintDesignText};

@@ -18,7 +18,7 @@ namespace {
 
 using enum WidgetKind;
 
-constexpr FontSpec kFelixTitling{"Felix Titling", 14.25f, false, false};
+constexpr FontSpec kFelixTitling14{kFelixTitling, 14.25f, false, false};
 
 constexpr WidgetDesign field(std::string_view name, int top, std::string_view text) {
   return {.name = name,
@@ -50,7 +50,7 @@ const std::array<WidgetDesign, 25> kForm1Widgets = {{
   {"Command3", Button,     "Frame3", 360,  1920, 975,  375,  "Torique"},
   {"Command4", Button,     "Frame3", 360,  6360, 975,  375,  "A lèvre"},
   {"Command5", Button,     "Frame3", 360,  3960, 975,  375,  "Plat"},
-  {"Command6", Button,     "",       5280, 480,  1695, 1695, "Vérifier le montage", {}, {}, kFelixTitling, 0x00808080},
+  {"Command6", Button,     "",       5280, 480,  1695, 1695, "Vérifier le montage", {}, {}, kFelixTitling14, 0x00808080},
   {"Label1",   Caption,    "Frame2", 120,  360,  2535, 255,  "Pression dans le système [bar]:"},
   {"Label2",   Caption,    "Frame2", 120,  720,  2535, 255,  "Pression hors du système [bar] :"},
   {"Label3",   Caption,    "Frame2", 120,  1440, 2295, 375,  "Vitesse de translation [m/s] :"},

@@ -40,14 +40,6 @@ class EtchedFrame : public QGroupBox {
   }
 };
 
-// The handlers of Command1 .. Command6, in their number order.
-void (Program::*const kButtonHandlers[])() = {&Program::Command1_Click, &Program::Command2_Click,
-                                              &Program::Command3_Click, &Program::Command4_Click,
-                                              &Program::Command5_Click, &Program::Command6_Click};
-// The handlers of the menu items, in the menu's order.
-void (Program::*const kMenuHandlers[])() = {&Program::eff_Click, &Program::test_Click,
-                                            &Program::apro_Click};
-
 QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
   switch (w.kind) {
     case WidgetKind::Frame:
@@ -61,8 +53,15 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
       box->setAccessibleName(qstr(w.description));
       return box;
     }
-    case WidgetKind::Button:
-      return new WrappingButton(qstr(w.text), parent);
+    case WidgetKind::Button: {
+      auto* b = new WrappingButton(qstr(w.text), parent);
+      if (w.backColour != kSysButtonFace) {
+        QPalette face = b->palette();
+        face.setColor(QPalette::Button, toQColor(w.backColour));
+        b->setPalette(face);
+      }
+      return b;
+    }
     case WidgetKind::Caption: {
       auto* l = new QLabel(qstr(w.text), parent);
       l->setWordWrap(true);
@@ -94,77 +93,79 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
 
 }  // namespace
 
-Form1Window::Form1Window(const Form1& model, Run run) : model_(model), run_(std::move(run)) {
+Form1Window::Form1Window(const Form1& model, UserEventSink send)
+    : model_(model), send_(std::move(send)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromStdString(form1Caption()));
   setWindowIcon(assetIcon(kForm1Icon, devicePixelRatioF()));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-
-  for (std::size_t i = 0; i < kForm1Menu.size(); ++i) {
-    QAction* a = menuBar()->addAction(qstr(kForm1Menu[i].caption));
-    a->setObjectName(qstr(kForm1Menu[i].name));
-    connect(a, &QAction::triggered, this, [this, handler = kMenuHandlers[i]] {
-      run_([handler](Program& p) { (p.*handler)(); });
-    });
-    menu_[i] = a;
-  }
-
-  canvas_ = new DrawingCanvas(model_, run_, this);
+  makeMenu();
+  canvas_ = new DrawingCanvas(model_, send_, this);
   canvas_->setFixedSize(px(kForm1Width), px(kForm1Height));
   setCentralWidget(canvas_);
+  makeWidgets();
+  setTabOrder();
+}
 
-  std::map<std::string_view, QWidget*> byName;
-  std::size_t buttons = 0, fields = 0;
-  std::array<QLabel*, 5> captions{};
-  std::size_t captionCount = 0;
+void Form1Window::makeMenu() {
+  for (const MenuItem& item : kForm1Menu) {
+    QAction* a = menuBar()->addAction(qstr(item.caption));
+    a->setObjectName(qstr(item.name));
+    const Menu m = *menuNamed(item.name);
+    connect(a, &QAction::triggered, this, [this, m] { send_(MenuClicked{m}); });
+    menu_[static_cast<std::size_t>(m)] = a;
+  }
+}
+
+void Form1Window::makeWidgets() {
   for (const WidgetDesign& w : kForm1Widgets) {
-    QWidget* parent = w.container.empty() ? canvas_ : byName.at(w.container);
+    QWidget* parent = w.container.empty() ? canvas_ : byName_.at(w.container);
     QWidget* widget = makeWidget(w, parent);
     widget->setObjectName(qstr(w.name));
     if (w.kind != WidgetKind::Line) {
       widget->setFont(toQFont(w.font));
       widget->setGeometry(pxRect(w.left, w.top, w.width, w.height));
     }
-    byName[w.name] = widget;
-    if (w.kind == WidgetKind::Button) {
-      auto* b = static_cast<QPushButton*>(widget);
-      if (w.backColour != kSysButtonFace) {
-        QPalette face = b->palette();
-        face.setColor(QPalette::Button, toQColor(w.backColour));
-        b->setPalette(face);
-      }
-      connect(b, &QPushButton::clicked, this, [this, handler = kButtonHandlers[buttons]] {
-        run_([handler](Program& p) { (p.*handler)(); });
-      });
-      buttons_[buttons++] = b;
-    } else if (w.kind == WidgetKind::Caption) {
-      captions[captionCount++] = static_cast<QLabel*>(widget);
-    } else if (w.kind == WidgetKind::TextField) {
-      auto* edit = static_cast<QLineEdit*>(widget);
-      const int n = static_cast<int>(fields) + 1;
-      // Each caption names the field beside it.
-      captions[fields]->setBuddy(edit);
-      fields_[fields++] = {edit, std::string(w.text), true};
-      // The field's text is its value, however it got there: keys, paste, undo, an assistive
-      // technology or the render below.
-      connect(edit, &QLineEdit::textChanged, this, [this, n](const QString& text) {
-        FieldView& f = fields_[static_cast<std::size_t>(n - 1)];
-        std::string value = text.toStdString();
-        if (value == f.text) return;
-        f.text = value;
-        run_([n, &value](Program& p) { p.setText(n, std::move(value)); });
-      });
-    }
+    byName_[w.name] = widget;
+    wire(w, widget);
   }
+}
 
+void Form1Window::wire(const WidgetDesign& w, QWidget* widget) {
+  if (const std::optional<Command> c = commandNamed(w.name)) {
+    auto* b = static_cast<QPushButton*>(widget);
+    connect(b, &QPushButton::clicked, this, [this, c = *c] {
+      send_(ButtonClicked{Form::Form1, c});
+    });
+    buttons_[static_cast<std::size_t>(*c)] = b;
+  } else if (const std::optional<TextField> t = textFieldNamed(w.name)) {
+    auto* edit = static_cast<QLineEdit*>(widget);
+    const std::size_t i = static_cast<std::size_t>(*t);
+    fields_[i] = edit;
+    shownFields_[i].assume({std::string(w.text), true});
+    // The caption of the same number names the field beside it: Label1 names Text1.
+    const std::string caption = "Label" + std::string(w.name.substr(w.name.size() - 1));
+    static_cast<QLabel*>(byName_.at(caption))->setBuddy(edit);
+    // The field's text is its value, however it got there: keys, paste, undo, an assistive
+    // technology or the render below.
+    connect(edit, &QLineEdit::textChanged, this, [this, t = *t, i](const QString& text) {
+      std::string value = text.toStdString();
+      shownFields_[i].assume({value, shownFields_[i]->enabled});
+      // Not when the render below set the model's own text.
+      if (value != model_.field(t).text) send_(TextChanged{t, std::move(value)});
+    });
+  }
+}
+
+void Form1Window::setTabOrder() {
   QWidget* previous = nullptr;
   for (std::string_view name : kForm1TabOrder) {
-    QWidget* w = byName.at(name);
-    if (previous) setTabOrder(previous, w);
+    QWidget* w = byName_.at(name);
+    if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
-  byName.at(kForm1TabOrder.front())->setFocus();
+  byName_.at(kForm1TabOrder.front())->setFocus();
 }
 
 void Form1Window::placeAtDesign() {
@@ -177,24 +178,21 @@ void Form1Window::placeAtDesign() {
 }
 
 void Form1Window::render() {
-  for (int n = 1; n <= 5; ++n) {
-    FieldView& f = fields_[static_cast<std::size_t>(n - 1)];
-    const Field& m = model_.TextN(n);
-    if (m.text != f.text) {
-      f.text = m.text;
-      f.edit->setText(QString::fromStdString(m.text));
-    }
-    if (m.enabled != f.enabled) {
-      f.enabled = m.enabled;
-      f.edit->setEnabled(m.enabled);
-    }
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    QLineEdit* edit = fields_[i];
+    shownFields_[i].follow(model_.field(static_cast<TextField>(i)),
+                           [edit](const Field& was, const Field& now) {
+                             if (now.enabled != was.enabled) edit->setEnabled(now.enabled);
+                             if (now.text != was.text)
+                               edit->setText(QString::fromStdString(now.text));
+                           });
   }
   canvas_->render();
 }
 
 void Form1Window::closeEvent(QCloseEvent* e) {
   e->accept();
-  run_([](Program& p) { p.Form_QueryUnload(); });
+  send_(WindowClosed{Form::Form1});
 }
 
 }  // namespace obt

@@ -24,8 +24,6 @@ class PointerRouting {
   // A button goes up; while another is still held the press goes on. The control clicked, if any.
   std::optional<Ctl> release(const Form1& f, float x, float y, bool buttonStillHeld);
 
-  bool holding() const { return held_.has_value(); }
-
  private:
   std::optional<Ctl> held_;
 };

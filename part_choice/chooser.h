@@ -1,9 +1,11 @@
 #pragma once
 // The two variant chooser windows: Form2 "Bouchon" (plugs) and Form3 "Arbre" (shafts).
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "main_window/controls.h"
+#include "main_window/user_event.h"
 
 namespace obt {
 
@@ -13,7 +15,7 @@ enum class ChooserKind { Plug, Shaft };
 
 // One variant: its button (from top to bottom), the picture above it and the part drawing it shows.
 struct ChooserRow {
-  std::string_view buttonName;  // Command1 ...
+  Command button;
   std::string_view caption;
   int buttonLeft, buttonTop, buttonWidth, buttonHeight;
   std::string_view pictureName;  // Image4 ...
@@ -23,13 +25,15 @@ struct ChooserRow {
 };
 
 struct ChooserDesign {
-  std::string_view name;         // Form2, Form3
+  Form form;                     // Form2, Form3
   std::string_view caption;      // "Bouchon", "Arbre"
   int left, top, width, height;  // client area on the screen and its size, in twips
   std::span<const ChooserRow> rows;
 };
 
 const ChooserDesign& chooserDesign(ChooserKind kind);
+// The chooser that is that window, if it is one.
+std::optional<ChooserKind> chooserKind(Form form);
 
 // A chooser holds no state of its own but whether it is shown.
 struct Chooser {
@@ -39,8 +43,8 @@ struct Chooser {
   bool shown = false;
 };
 
-// What button n of a chooser (from the top) does after the reset: its part drawing becomes the
-// only one shown, and the fields this part's check reads are enabled again.
-void showVariant(Form1& form1, ChooserKind kind, int n);
+// What a chooser's button does after the reset: its part drawing becomes the only one shown, and
+// the fields this part's check reads are enabled again. Nothing for a button the chooser lacks.
+void showVariant(Form1& form1, ChooserKind kind, Command button);
 
 }  // namespace obt

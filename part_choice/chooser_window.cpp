@@ -10,13 +10,13 @@
 
 namespace obt {
 
-ChooserWindow::ChooserWindow(const Chooser& model, Run run)
+ChooserWindow::ChooserWindow(const Chooser& model, UserEventSink send)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      kind_(model.kind),
-      run_(std::move(run)) {
+      form_(model.design().form),
+      send_(std::move(send)) {
   const ChooserDesign& d = model.design();
-  setObjectName(qstr(d.name));
+  setObjectName(qstr(name(d.form)));
   setWindowTitle(qstr(d.caption));
   setAttribute(Qt::WA_DeleteOnClose);
   const QRect client = pxRect(d.left, d.top, d.width, d.height);
@@ -28,7 +28,6 @@ ChooserWindow::ChooserWindow(const Chooser& model, Run run)
   windowHandle()->setFlags(windowHandle()->flags() & ~Qt::WindowSystemMenuHint);
 
   QWidget* previous = nullptr;
-  int n = 1;
   for (const ChooserRow& row : d.rows) {
     auto* picture = new QLabel(this);
     picture->setObjectName(qstr(row.pictureName));
@@ -39,21 +38,20 @@ ChooserWindow::ChooserWindow(const Chooser& model, Run run)
     picture->setAccessibleName(qstr(row.caption));
 
     auto* b = new QPushButton(qstr(row.caption), this);
-    b->setObjectName(qstr(row.buttonName));
+    b->setObjectName(qstr(name(row.button)));
     b->setGeometry(pxRect(row.buttonLeft, row.buttonTop, row.buttonWidth, row.buttonHeight));
-    connect(b, &QPushButton::clicked, this, [this, n] {
-      run_([kind = kind_, n](Program& p) { p.chooserCommand_Click(kind, n); });
+    connect(b, &QPushButton::clicked, this, [this, c = row.button] {
+      send_(ButtonClicked{form_, c});
     });
     if (previous) setTabOrder(previous, b);
     previous = b;
-    buttons_.push_back(b);
-    ++n;
+    buttons_[row.button] = b;
   }
 }
 
 void ChooserWindow::closeEvent(QCloseEvent* e) {
   e->accept();
-  run_([kind = kind_](Program& p) { p.chooserClosed(kind); });
+  send_(WindowClosed{form_});
 }
 
 }  // namespace obt

@@ -2,9 +2,10 @@
 // A variant chooser window (Form2 "Bouchon" or Form3 "Arbre"): a tool window of pictures and
 // buttons.
 #include <QWidget>
-#include <vector>
+#include <map>
 
-#include "app/program.h"
+#include "main_window/user_event.h"
+#include "part_choice/chooser.h"
 
 class QPushButton;
 
@@ -13,16 +14,16 @@ namespace obt {
 class ChooserWindow : public QWidget {
   Q_OBJECT
  public:
-  ChooserWindow(const Chooser& model, Run run);
-  QPushButton* button(int n) const { return buttons_[static_cast<std::size_t>(n - 1)]; }
+  ChooserWindow(const Chooser& model, UserEventSink send);
+  QPushButton* button(Command c) const { return buttons_.at(c); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  ChooserKind kind_;
-  Run run_;
-  std::vector<QPushButton*> buttons_;
+  Form form_;
+  UserEventSink send_;
+  std::map<Command, QPushButton*> buttons_;
 };
 
 }  // namespace obt

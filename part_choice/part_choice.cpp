@@ -1,23 +1,26 @@
+#include <algorithm>
+
 #include "main_window/form1.h"
 #include "part_choice/chooser.h"
 
 namespace obt {
 
-void showVariant(Form1& form1, ChooserKind kind, int n) {
+void showVariant(Form1& form1, ChooserKind kind, Command button) {
   const std::span<const ChooserRow> rows = chooserDesign(kind).rows;
-  if (n < 1 || static_cast<std::size_t>(n) > rows.size()) return;
-  const Ctl chosen = rows[static_cast<std::size_t>(n - 1)].partDrawing;
-  for (int i = 2; i <= 8; ++i) {
-    if (image(i) == chosen)
-      form1.show(image(i));
+  const auto row = std::ranges::find(rows, button, &ChooserRow::button);
+  if (row == rows.end()) return;
+  const Ctl chosen = row->partDrawing;
+  for (Ctl drawing : kPartDrawings) {
+    if (drawing == chosen)
+      form1.show(drawing);
     else
-      form1.hide(image(i));
+      form1.hide(drawing);
   }
   // The reset disabled the fields; give back the ones this part's rules read.
-  form1.setEnabled(5, true);
+  form1.setEnabled(TextField::Text5, true);
   if (kind == ChooserKind::Shaft) {
-    form1.setEnabled(3, true);
-    form1.setEnabled(4, true);
+    form1.setEnabled(TextField::Text3, true);
+    form1.setEnabled(TextField::Text4, true);
   }
 }
 

@@ -32,8 +32,8 @@ constexpr InstalledFlag flag(std::int16_t V::*member) {
 const std::array<SealPositionInfo, kSealPositionCount> kCatalogue = {{
   // name, kind, pictures in number order, their count, what completes them, installed flag,
   // and what a press writes on Image1 .. Image8 (_ where the drawing does not offer the position)
-  {"LipSealInnerEnd",     LipSeal,    {Ctl::Image36, Ctl::Image37}, 2, None,                flag(&V::lipSealInnerEndInstalled),           {1, _, _, _, _, _, 0, 0}},
-  {"LipSealOuterEnd",     LipSeal,    {Ctl::Image38, Ctl::Image39}, 2, None,                flag(&V::lipSealOuterEndInstalled),           {1, _, _, _, _, _, 0, 0}},
+  {"LipSealInnerEnd",     LipSeal,    kLipSealInnerEndPictures,    2, None,                flag(&V::lipSealInnerEndInstalled),           {1, _, _, _, _, _, 0, 0}},
+  {"LipSealOuterEnd",     LipSeal,    kLipSealOuterEndPictures,    2, None,                flag(&V::lipSealOuterEndInstalled),           {1, _, _, _, _, _, 0, 0}},
   {"ShaftGrooveInner",    ORing,      {Ctl::Image10},              1, None,                flag(&V::shaftGrooveInnerInstalled),          {_, _, _, _, _, 0, 0, 0}},
   {"ShaftGrooveOuter",    ORing,      {Ctl::Image9},               1, None,                flag(&V::shaftGrooveOuterInstalled),          {_, _, _, _, _, 0, 0, 0}},
   {"SpigotGrooveInner",   ORing,      {Ctl::Image11},              1, None,                flag(&V::spigotGrooveInnerInstalled),         {_, _, _, _, 0, _, _, _}},

@@ -35,7 +35,8 @@ enum class SealPosition : std::uint8_t {
 };
 inline constexpr int kSealPositionCount = static_cast<int>(SealPosition::FaceGasket) + 1;
 
-// The flag of a position: a 16-bit member of Form1, or the one single-precision member.
+// The flag of a position: a 16-bit variable of the drawing state, or its one single-precision
+// variable.
 struct InstalledFlag {
   std::int16_t DrawingState::*integer = nullptr;
   float DrawingState::*single = nullptr;

@@ -30,22 +30,19 @@ std::string flagText(const DrawingState& v, InstalledFlag flag) {
 }
 
 void showGasket(Form1& f, const GasketRow& g) {
-  const ControlState& patch = f.ctl(g.patch);
+  const GasketPlacement at = gasketPlacement(g);
   f.show(Ctl::Shape4);
   f.show(Ctl::Shape5);
-  f.setTop(Ctl::Shape4, g.upperTop);
-  f.setTop(Ctl::Shape5, g.lowerTop);
-  const int left = g.stripsRightOfPatch ? patch.left + patch.width : g.left;
-  f.setLeft(Ctl::Shape4, left);
-  f.setLeft(Ctl::Shape5, left);
-  f.setHeight(Ctl::Shape4, g.height);
-  f.setHeight(Ctl::Shape5, g.height);
+  f.setTop(Ctl::Shape4, at.upperTop);
+  f.setTop(Ctl::Shape5, at.lowerTop);
+  f.setLeft(Ctl::Shape4, at.stripsLeft);
+  f.setLeft(Ctl::Shape5, at.stripsLeft);
+  f.setHeight(Ctl::Shape4, at.height);
+  f.setHeight(Ctl::Shape5, at.height);
   f.show(g.patch);
-  if (g.filler != GasketFiller::None) {
+  if (at.fillerLeft) {
     f.show(Ctl::Image34);
-    f.setLeft(Ctl::Image34, g.filler == GasketFiller::LeftOfPatch
-                                ? patch.left - f.ctl(Ctl::Image34).width
-                                : patch.left + patch.width);
+    f.setLeft(Ctl::Image34, *at.fillerLeft);
   }
   f.vars().flatGasketSeat = g.seat;
 }

@@ -28,9 +28,6 @@ constexpr std::array<SealKindButton, 3> kSealKindButtons = {{
     {0, 0, 1, "Cliquer pour installer un joint à lèvre."},
 }};
 
-// SmoothPlugOutside, SmoothPlugInside, ShoulderedPlugOutside, ShoulderedPlugInside.
-constexpr std::array kPlugDrawings = {Ctl::Image2, Ctl::Image3, Ctl::Image4, Ctl::Image5};
-
 }  // namespace
 
 void chooseSealKind(Form1& f, SealKind kind, MessagePort& port) {

@@ -121,11 +121,8 @@ constexpr Block kImage8[] = {
     kShaftOuter,
 };
 
-constexpr Colour kSilver = 0x00C0C0C0;  // the plugs
-constexpr Colour kPink = 0x00FF80FF;    // the shafts
-
 // clang-format off
-const std::array<DrawingZones, 8> kDrawings = {{
+constexpr std::array<DrawingZones, kDrawings.size()> kDrawingZones = {{
   // drawing, its blocks, hides the shaft grooves on a move, lip-seal flag first, groove colour;
   // flat gasket: upper top, lower top, left, strips right of the patch, height, patch, filler, seat
   {Ctl::Image1, kImage1, true,  true,  kSilver, std::nullopt},
@@ -147,10 +144,19 @@ constexpr Ctl kDisplacedByOuter[] = {Ctl::Image36, Ctl::Image37, Ctl::Image21, C
 }  // namespace
 
 const DrawingZones* drawingZones(Ctl drawing) {
-  if (!isImage(drawing)) return nullptr;
-  const int n = imageNumber(drawing);
-  if (n > 8) return nullptr;
-  return &kDrawings[static_cast<std::size_t>(n - 1)];
+  for (const DrawingZones& d : kDrawingZones)
+    if (d.drawing == drawing) return &d;
+  return nullptr;
+}
+
+GasketPlacement gasketPlacement(const GasketRow& g) {
+  const ControlDesign& patch = design(g.patch);
+  const int patchRight = patch.left + patch.width;
+  GasketPlacement p{g.stripsRightOfPatch ? patchRight : g.left, g.upperTop, g.lowerTop, g.height,
+                    std::nullopt};
+  if (g.filler == GasketFiller::LeftOfPatch) p.fillerLeft = patch.left - design(Ctl::Image34).width;
+  if (g.filler == GasketFiller::RightOfPatch) p.fillerLeft = patchRight;
+  return p;
 }
 
 std::span<const Ctl> displacedBy(SealPosition lipSeal) {

@@ -66,6 +66,14 @@ struct GasketRow {
   FlatGasketSeat seat;
 };
 
+// Where a show of the flat gasket puts its strips Shape4 (upper) and Shape5 (lower) and the filler
+// Image34, in window twips. The patches never move, so their design places are theirs.
+struct GasketPlacement {
+  int stripsLeft, upperTop, lowerTop, height;
+  std::optional<int> fillerLeft;
+};
+GasketPlacement gasketPlacement(const GasketRow& g);
+
 struct DrawingZones {
   Ctl drawing;
   std::span<const Block> blocks;  // grouped by kind, in the order the handlers treat them
@@ -77,7 +85,7 @@ struct DrawingZones {
   std::optional<GasketRow> gasket;
 };
 
-// For Image1 .. Image8; nullptr for any other control.
+// For each of kDrawings; nullptr for any other control.
 const DrawingZones* drawingZones(Ctl drawing);
 
 // The pictures of other positions that a lip-seal press hides, in order.

@@ -32,7 +32,7 @@ std::string rulesVerdict(const Assembly& a) {
     for (Ctl c : overlaysOf(p, a.part)) f.show(c);
   f.vars().flatGasketSeat = a.seat;
   program.test_Click();
-  return program.form4().Label5;
+  return program.form4().RulesVerdict;
 }
 
 struct RuleCase {
@@ -237,9 +237,9 @@ TEST(AssemblyRules, ReadVisibilityNotInstalledFlags) {
   f.show(Ctl::Image6);
   f.vars().shaftGrooveOuterInstalled = 1;
   program.test_Click();
-  EXPECT_EQ(program.form4().Label5, kRulesOk);
+  EXPECT_EQ(program.form4().RulesVerdict, kRulesOk);
   f.show(Ctl::Image9);
   f.vars().shaftGrooveOuterInstalled = 0;
   program.test_Click();
-  EXPECT_EQ(program.form4().Label5, kShaftSealsLeaveBore);
+  EXPECT_EQ(program.form4().RulesVerdict, kShaftSealsLeaveBore);
 }

@@ -17,11 +17,11 @@ struct Fields {
 };
 
 void type(Form1& f, const Fields& v) {
-  f.setText(1, v.inside);
-  f.setText(2, v.outside);
-  f.setText(3, v.translation);
-  f.setText(4, v.rotation);
-  f.setText(5, v.diameter);
+  f.setText(obt::TextField::Text1, v.inside);
+  f.setText(obt::TextField::Text2, v.outside);
+  f.setText(obt::TextField::Text3, v.translation);
+  f.setText(obt::TextField::Text4, v.rotation);
+  f.setText(obt::TextField::Text5, v.diameter);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ TEST(CheckInput, ShowsSlidingSpeedAndPressureDifference) {
     fProgram.test_Click();
     SCOPED_TRACE(std::string(c.fields.rotation) + " tr/min, " + c.fields.diameter + " mm");
     EXPECT_TRUE(port.boxes.empty());
-    EXPECT_EQ(fProgram.form4().Label2, c.sliding);
-    EXPECT_EQ(fProgram.form4().Label4, c.difference);
+    EXPECT_EQ(fProgram.form4().slidingSpeed, c.sliding);
+    EXPECT_EQ(fProgram.form4().pressureDifference, c.difference);
     EXPECT_TRUE(fProgram.form4().shown);
   }
 }
@@ -80,19 +80,19 @@ TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
     Form1& f = fProgram.form1();
     type(f, {"9", "0", "2", "0", "50"});
     fProgram.test_Click();
-    ASSERT_EQ(fProgram.form4().Label2, "2");
-    fProgram.form4().Label5 = "changed";
-    fProgram.form4().Label7 = "advice";
+    ASSERT_EQ(fProgram.form4().slidingSpeed, "2");
+    fProgram.form4().RulesVerdict = "changed";
+    fProgram.form4().ImprovementProposal = "advice";
     type(f, c.fields);
     fProgram.test_Click();
     ASSERT_EQ(port.boxes.size(), 1u);
     EXPECT_EQ(port.boxes[0],
               (RecordedBox{std::string(designed::kInputError), "Erreur", MsgIcon::Stop}));
-    EXPECT_EQ(fProgram.form4().Label2, c.sliding);
-    EXPECT_EQ(fProgram.form4().Label4, c.difference);
-    EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
-    EXPECT_EQ(fProgram.form4().Label6, designed::kSealsOk);
-    EXPECT_EQ(fProgram.form4().Label7, "advice");
+    EXPECT_EQ(fProgram.form4().slidingSpeed, c.sliding);
+    EXPECT_EQ(fProgram.form4().pressureDifference, c.difference);
+    EXPECT_EQ(fProgram.form4().RulesVerdict, designed::kRulesOk);
+    EXPECT_EQ(fProgram.form4().ResistanceVerdict, designed::kSealsOk);
+    EXPECT_EQ(fProgram.form4().ImprovementProposal, "advice");
   }
 }
 
@@ -104,17 +104,17 @@ TEST(CheckInput, PressureDifferenceOverflowIsAnError) {
   type(f, {big.c_str(), ("-" + big).c_str(), "0", "1000", "50"});
   fProgram.test_Click();
   ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(fProgram.form4().Label2, "2.61791666666667");
-  EXPECT_EQ(fProgram.form4().Label4, "0");
+  EXPECT_EQ(fProgram.form4().slidingSpeed, "2.61791666666667");
+  EXPECT_EQ(fProgram.form4().pressureDifference, "0");
 }
 
 TEST(CheckInput, DisabledFieldsAreStillRead) {
   RecordingPort port;
   Program fProgram(port);
   Form1& f = fProgram.form1();
-  f.setText(5, "40");
+  f.setText(obt::TextField::Text5, "40");
   fProgram.eff_Click();
-  f.setText(4, "1500");
+  f.setText(obt::TextField::Text4, "1500");
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label2, "3.1415");
+  EXPECT_EQ(fProgram.form4().slidingSpeed, "3.1415");
 }

@@ -25,7 +25,7 @@ struct Snapshot {
 
   explicit Snapshot(const Form1& f) : variables(f.vars()), hint(f.hint()) {
     for (int i = 0; i < kControlCount; ++i) controls.push_back(f.ctl(static_cast<Ctl>(i)));
-    for (int n = 1; n <= 5; ++n) fields[static_cast<std::size_t>(n - 1)] = f.TextN(n);
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = f.field(static_cast<TextField>(i));
   }
 };
 
@@ -43,7 +43,7 @@ void busyDrawing(Form1& f) {
   f.vars().cornerInnerInstalled = 1;
   f.vars().collarFaceInsideInstalled = 1.0f;
   f.setHint("Cliquer pour installer un joint à lèvre.");
-  f.setEnabled(3, false);
+  f.setEnabled(obt::TextField::Text3, false);
 }
 
 }  // namespace
@@ -91,16 +91,17 @@ TEST(CheckRun, ReadsNoInstalledFlag) {
 // A bad field ends the check before any rule: the verdicts hold their reset texts and the advice,
 // its picture and the marks stay as the previous check left them.
 TEST(CheckRun, BadFieldChangesNoRuleTextAndNoMark) {
-  for (int field = 1; field <= 5; ++field) {
-    SCOPED_TRACE("Text" + std::to_string(field));
+  for (TextField field :
+       {TextField::Text1, TextField::Text2, TextField::Text3, TextField::Text4, TextField::Text5}) {
+    SCOPED_TRACE(name(field));
     RecordingPort port;
     Program fProgram(port);
     Form1& f = fProgram.form1();
     setUp(f, {{Image8, Image10, Image12}}, {.inside = "150", .rotation = "1000"});
     fProgram.test_Click();
-    ASSERT_EQ(fProgram.form4().Label5, designed::kUselessBoreSeals);
-    ASSERT_EQ(fProgram.form4().Label6, designed::kSlidingSpeedHigh);
-    ASSERT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
+    ASSERT_EQ(fProgram.form4().RulesVerdict, designed::kUselessBoreSeals);
+    ASSERT_EQ(fProgram.form4().ResistanceVerdict, designed::kSlidingSpeedHigh);
+    ASSERT_EQ(fProgram.form4().ImprovementProposal, designed::kAdviceLip);
     const std::vector<Ctl> marks = shownMarks(f);
 
     // The drawing now would pass, or fail otherwise, if the rules ran.
@@ -109,11 +110,11 @@ TEST(CheckRun, BadFieldChangesNoRuleTextAndNoMark) {
     f.setText(field, "1,5");
     fProgram.test_Click();
     ASSERT_EQ(port.boxes.size(), 1u);
-    EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
-    EXPECT_EQ(fProgram.form4().Label6, designed::kSealsOk);
-    EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
-    EXPECT_TRUE(fProgram.form4().Image2Visible);
-    EXPECT_FALSE(fProgram.form4().Image1Visible);
+    EXPECT_EQ(fProgram.form4().RulesVerdict, designed::kRulesOk);
+    EXPECT_EQ(fProgram.form4().ResistanceVerdict, designed::kSealsOk);
+    EXPECT_EQ(fProgram.form4().ImprovementProposal, designed::kAdviceLip);
+    EXPECT_TRUE(fProgram.form4().lipSealPictureShown);
+    EXPECT_FALSE(fProgram.form4().quadRingPictureShown);
     EXPECT_EQ(shownMarks(f), marks);
   }
 }

@@ -28,11 +28,11 @@ struct Drawing {
 inline void setUp(obt::Form1& f, const Drawing& d, const Specs& s = {}) {
   for (obt::Ctl c : d.shown) f.show(c);
   f.vars().flatGasketSeat = d.seat;
-  f.setText(1, s.inside);
-  f.setText(2, s.outside);
-  f.setText(3, s.translation);
-  f.setText(4, s.rotation);
-  f.setText(5, s.diameter);
+  f.setText(obt::TextField::Text1, s.inside);
+  f.setText(obt::TextField::Text2, s.outside);
+  f.setText(obt::TextField::Text3, s.translation);
+  f.setText(obt::TextField::Text4, s.rotation);
+  f.setText(obt::TextField::Text5, s.diameter);
 }
 
 // The result marks shown, in a fixed order.
@@ -62,10 +62,10 @@ inline void runVerdictCases(std::initializer_list<VerdictCase> cases,
     obt::Program fProgram(port);
     obt::Form1& f = fProgram.form1();
     setUp(f, c.drawing, c.specs);
-    if (earlierProposal) fProgram.form4().Label7 = *earlierProposal;
+    if (earlierProposal) fProgram.form4().ImprovementProposal = *earlierProposal;
     fProgram.test_Click();
     EXPECT_TRUE(port.boxes.empty());
-    EXPECT_EQ(fProgram.form4().Label6, c.resistance);
-    EXPECT_EQ(fProgram.form4().Label7, c.proposal);
+    EXPECT_EQ(fProgram.form4().ResistanceVerdict, c.resistance);
+    EXPECT_EQ(fProgram.form4().ImprovementProposal, c.proposal);
   }
 }

@@ -31,8 +31,9 @@ TEST(Form1Design, StartsInItsDesignState) {
   EXPECT_EQ(f.hint(), "Choisir un type de joint.");
   const char* texts[] = {"0", "0", "0", "0", "50"};
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(f.TextN(n).text, texts[n - 1]);
-    EXPECT_TRUE(f.TextN(n).enabled);
+    const obt::Field& field = f.field(static_cast<obt::TextField>(n - 1));
+    EXPECT_EQ(field.text, texts[n - 1]) << "Text" << n;
+    EXPECT_TRUE(field.enabled) << "Text" << n;
   }
   EXPECT_EQ(fProgram.form4IfExists(), nullptr);
   EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
@@ -177,16 +178,16 @@ TEST(Form4Life, CreatedHiddenOnFirstTouchAndDiscardedWhenClosed) {
   Program fProgram(port);
   fProgram.test_Click();
   ASSERT_NE(fProgram.form4IfExists(), nullptr);
-  fProgram.form4().Label7 = "Utiliser plutôt un joint quadrilobe.";
-  fProgram.form4().Image1Visible = true;
+  fProgram.form4().ImprovementProposal = "Utiliser plutôt un joint quadrilobe.";
+  fProgram.form4().quadRingPictureShown = true;
   fProgram.Form4_Label5_Click();
   fProgram.Form4_Label6_Click();
-  EXPECT_EQ(fProgram.form4().Label7, "Utiliser plutôt un joint quadrilobe.");
+  EXPECT_EQ(fProgram.form4().ImprovementProposal, "Utiliser plutôt un joint quadrilobe.");
   fProgram.Form4_Closed();
   EXPECT_EQ(fProgram.form4IfExists(), nullptr);
   const Form4& again = fProgram.form4();
   EXPECT_FALSE(again.shown);
-  EXPECT_FALSE(again.Image1Visible);
-  EXPECT_EQ(again.Label7, "Aucune proposition d'amélioration.");
-  EXPECT_EQ(again.Label2, "0");
+  EXPECT_FALSE(again.quadRingPictureShown);
+  EXPECT_EQ(again.ImprovementProposal, "Aucune proposition d'amélioration.");
+  EXPECT_EQ(again.slidingSpeed, "0");
 }

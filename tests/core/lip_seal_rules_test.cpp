@@ -119,11 +119,11 @@ TEST(LipSealRules, ORingsBesideTheLipSeal) {
       Program fProgram(port);
       Form1& f = fProgram.form1();
       setUp(f, {{lip, ring}});
-      fProgram.form4().Label7 = kAdviceLip;
+      fProgram.form4().ImprovementProposal = kAdviceLip;
       fProgram.test_Click();
       const bool beside = std::ranges::find(eight, ring) != eight.end();
-      EXPECT_EQ(fProgram.form4().Label6, beside ? kNoSeal : kSealsOk);
-      EXPECT_EQ(fProgram.form4().Label7, kNoAdvice);
+      EXPECT_EQ(fProgram.form4().ResistanceVerdict, beside ? kNoSeal : kSealsOk);
+      EXPECT_EQ(fProgram.form4().ImprovementProposal, kNoAdvice);
     }
 }
 
@@ -149,8 +149,8 @@ TEST(LipSealRules, AgainstTheResistanceRules) {
 TEST(LipSealRules, NoAdviceTextIsNotTheDesignText) {
   RecordingPort port;
   Program program(port);
-  EXPECT_EQ(program.form4().Label7, "Aucune proposition d'amélioration.");
+  EXPECT_EQ(program.form4().ImprovementProposal, "Aucune proposition d'amélioration.");
   setUp(program.form1(), {{Image8, Image36}}, {.inside = "10"});
   program.test_Click();
-  EXPECT_EQ(program.form4().Label7, "Aucune proposition d'améloration.");
+  EXPECT_EQ(program.form4().ImprovementProposal, "Aucune proposition d'améloration.");
 }

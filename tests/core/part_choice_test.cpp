@@ -29,11 +29,11 @@ void fillDrawing(Program& program) {
   f.vars().boreGrooveInnerInstalled = 1;
   f.vars().collarFaceInsideInstalled = 1.0f;
   f.vars().flatGasketSeat = FlatGasketSeat::OuterFace;
-  f.setText(3, "1.5");
-  f.setEnabled(3, true);
-  f.setText(4, "300");
-  f.setEnabled(4, true);
-  program.form4().Label5 = "Le joint est inutile.";
+  f.setText(obt::TextField::Text3, "1.5");
+  f.setEnabled(obt::TextField::Text3, true);
+  f.setText(obt::TextField::Text4, "300");
+  f.setEnabled(obt::TextField::Text4, true);
+  program.form4().RulesVerdict = "Le joint est inutile.";
 }
 
 void expectCleared(const Program& program) {
@@ -47,11 +47,12 @@ void expectCleared(const Program& program) {
   EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 0);
   EXPECT_EQ(f.vars().collarFaceInsideInstalled, 0.0f);
   EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
-  EXPECT_EQ(f.TextN(3).text, "0");
-  EXPECT_EQ(f.TextN(4).text, "0");
-  for (int n = 3; n <= 5; ++n) EXPECT_FALSE(f.TextN(n).enabled) << "Text" << n;
+  EXPECT_EQ(f.field(obt::TextField::Text3).text, "0");
+  EXPECT_EQ(f.field(obt::TextField::Text4).text, "0");
+  for (int n = 3; n <= 5; ++n)
+    EXPECT_FALSE(f.field(static_cast<obt::TextField>(n - 1)).enabled) << "Text" << n;
   ASSERT_NE(program.form4IfExists(), nullptr);
-  EXPECT_EQ(program.form4IfExists()->Label5, designed::kRulesOk);
+  EXPECT_EQ(program.form4IfExists()->RulesVerdict, designed::kRulesOk);
   EXPECT_FALSE(program.form4IfExists()->shown);
 }
 
@@ -86,7 +87,7 @@ TEST_P(PartTypeButton, ShowsItsChooserHidesTheOtherThenResets) {
 
   // Second press: the same chooser window, still shown, and the variant chosen in between is
   // taken off again with everything put on it.
-  program.chooserCommand_Click(tc.opens, 1);
+  program.chooserCommand_Click(tc.opens, obt::Command::Command1);
   fillDrawing(program);
   ASSERT_EQ(shownPartDrawings(program.form1()).size(), 1u);
   (program.*tc.button)();
@@ -110,7 +111,7 @@ TEST(PartChoice, SwitchingFromPlugToShaftClearsAllButTheSealKind) {
   Program fProgram(port);
   Form1& f = fProgram.form1();
   fProgram.Command1_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, 2);
+  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, obt::Command::Command2);
   fProgram.Command3_Click();
   fillDrawing(fProgram);
   fProgram.Command2_Click();
@@ -126,7 +127,7 @@ TEST(PartChoice, SwitchingFromPlugToShaftClearsAllButTheSealKind) {
 struct VariantCase {
   const char* name;
   ChooserKind chooser;
-  int button;
+  obt::Command button;
   Ctl drawing;
 };
 void PrintTo(const VariantCase& c, std::ostream* os) {
@@ -146,7 +147,8 @@ TEST_P(ChooserButton, ShowsItsDrawingAloneAndEnablesTheFields) {
   const Chooser& chooser = fProgram.chooser(tc.chooser);
 
   // An earlier variant of the same chooser, with a seal and a result on it.
-  const int earlier = tc.button == 1 ? 2 : 1;
+  const obt::Command earlier =
+      tc.button == obt::Command::Command1 ? obt::Command::Command2 : obt::Command::Command1;
   fProgram.chooserCommand_Click(tc.chooser, earlier);
   fillDrawing(fProgram);
 
@@ -159,25 +161,29 @@ TEST_P(ChooserButton, ShowsItsDrawingAloneAndEnablesTheFields) {
   EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
 
   const bool shaft = tc.chooser == ChooserKind::Shaft;
-  EXPECT_EQ(f.TextN(3).enabled, shaft);
-  EXPECT_EQ(f.TextN(4).enabled, shaft);
-  EXPECT_TRUE(f.TextN(5).enabled);
-  EXPECT_EQ(f.TextN(3).text, "0");
-  EXPECT_EQ(f.TextN(5).text, "50");
-  EXPECT_TRUE(f.TextN(1).enabled);
+  EXPECT_EQ(f.field(obt::TextField::Text3).enabled, shaft);
+  EXPECT_EQ(f.field(obt::TextField::Text4).enabled, shaft);
+  EXPECT_TRUE(f.field(obt::TextField::Text5).enabled);
+  EXPECT_EQ(f.field(obt::TextField::Text3).text, "0");
+  EXPECT_EQ(f.field(obt::TextField::Text5).text, "50");
+  EXPECT_TRUE(f.field(obt::TextField::Text1).enabled);
   EXPECT_TRUE(chooser.shown);
   EXPECT_TRUE(port.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllVariants, ChooserButton,
-    ::testing::Values(VariantCase{"ShoulderedPlugInside", ChooserKind::Plug, 1, Ctl::Image5},
-                      VariantCase{"ShoulderedPlugOutside", ChooserKind::Plug, 2, Ctl::Image4},
-                      VariantCase{"SmoothPlugOutside", ChooserKind::Plug, 3, Ctl::Image2},
-                      VariantCase{"SmoothPlugInside", ChooserKind::Plug, 4, Ctl::Image3},
-                      VariantCase{"SmoothShaft", ChooserKind::Shaft, 1, Ctl::Image6},
-                      VariantCase{"ShoulderedShaftOutside", ChooserKind::Shaft, 2, Ctl::Image7},
-                      VariantCase{"ShoulderedShaftInside", ChooserKind::Shaft, 3, Ctl::Image8}),
+    ::testing::Values(
+        VariantCase{"ShoulderedPlugInside", ChooserKind::Plug, obt::Command::Command1, Ctl::Image5},
+        VariantCase{"ShoulderedPlugOutside", ChooserKind::Plug, obt::Command::Command2,
+                    Ctl::Image4},
+        VariantCase{"SmoothPlugOutside", ChooserKind::Plug, obt::Command::Command3, Ctl::Image2},
+        VariantCase{"SmoothPlugInside", ChooserKind::Plug, obt::Command::Command4, Ctl::Image3},
+        VariantCase{"SmoothShaft", ChooserKind::Shaft, obt::Command::Command1, Ctl::Image6},
+        VariantCase{"ShoulderedShaftOutside", ChooserKind::Shaft, obt::Command::Command2,
+                    Ctl::Image7},
+        VariantCase{"ShoulderedShaftInside", ChooserKind::Shaft, obt::Command::Command3,
+                    Ctl::Image8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Closing a chooser leaves the drawing alone; "Tout effacer" leaves the choosers alone; the next
@@ -187,11 +193,11 @@ TEST(PartChoice, ClosingAChooserAndResettingAreIndependent) {
   Program fProgram(port);
   Form1& f = fProgram.form1();
   fProgram.Command1_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, 3);
+  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, obt::Command::Command3);
   fProgram.chooserClosed(ChooserKind::Plug);
   EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_EQ(shownPartDrawings(f), std::vector<Ctl>{Ctl::Image2});
-  EXPECT_TRUE(f.TextN(5).enabled);
+  EXPECT_TRUE(f.field(obt::TextField::Text5).enabled);
 
   fProgram.Command2_Click();
   fProgram.eff_Click();

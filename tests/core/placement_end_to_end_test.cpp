@@ -146,43 +146,54 @@ const std::vector<Assembly> kAssemblies = {
 class EndToEnd : public ::testing::TestWithParam<Assembly> {};
 
 TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
+  using namespace obt;
   const Assembly& a = GetParam();
   RecordingPort port;
-  obt::Program fProgram(port);
-  obt::Form1& f = fProgram.form1();
+  Program fProgram(port);
+  const Form1& f = fProgram.form1();
+  const auto click = [&](Form form, Command button) {
+    fProgram.handle(ButtonClicked{form, button});
+  };
+  // The canvas only knows whole pixels.
+  const auto pointer = [&](auto event, int x, int y) {
+    event.x = static_cast<float>(x * 15);
+    event.y = static_cast<float>(y * 15);
+    fProgram.handle(event);
+  };
   int lastX = 400, lastY = 400;
 
+  const Command variant = static_cast<Command>(a.variant - 1);
   if (a.part == Part::Plug) {
-    fProgram.Command1_Click();
-    ASSERT_TRUE(fProgram.chooser(obt::ChooserKind::Plug).shown);
-    fProgram.chooserCommand_Click(obt::ChooserKind::Plug, a.variant);
+    click(Form::Form1, Command::Command1);
+    ASSERT_TRUE(fProgram.chooserIfExists(ChooserKind::Plug)->shown);
+    click(Form::Form2, variant);
   } else if (a.part == Part::Shaft) {
-    fProgram.Command2_Click();
-    ASSERT_TRUE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
-    fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, a.variant);
+    click(Form::Form1, Command::Command2);
+    ASSERT_TRUE(fProgram.chooserIfExists(ChooserKind::Shaft)->shown);
+    click(Form::Form3, variant);
   }
   for (const Step& s : a.steps) {
     switch (s.act) {
       case Act::ORing:
-        fProgram.Command3_Click();
+        click(Form::Form1, Command::Command3);
         break;
       case Act::FlatGasket:
-        fProgram.Command5_Click();
+        click(Form::Form1, Command::Command5);
         break;
       case Act::LipSeal:
-        fProgram.Command4_Click();
+        click(Form::Form1, Command::Command4);
         break;
       case Act::Install:
         // Moves there, then clicks twice without moving: the press shows the seal, the second
         // click lands on its picture.
-        fProgram.move(s.px * 15.f, s.py * 15.f, false);
+        pointer(PointerMoved{}, s.px, s.py);
         for (int i = 0; i < 2; ++i) {
-          fProgram.press(s.px * 15.f, s.py * 15.f);
-          fProgram.release(s.px * 15.f, s.py * 15.f, false);
+          pointer(PointerPressed{}, s.px, s.py);
+          pointer(PointerReleased{}, s.px, s.py);
         }
         break;
       case Act::Hover:
-        fProgram.move(s.px * 15.f, s.py * 15.f, false);
+        pointer(PointerMoved{}, s.px, s.py);
         break;
     }
     if (s.act == Act::Install || s.act == Act::Hover) lastX = s.px, lastY = s.py;
@@ -190,24 +201,25 @@ TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
   const char* typed[] = {a.inside, a.outside, a.translation, a.rotation};
   for (int n = 1; n <= 4; ++n) {
     if (!typed[n - 1]) continue;
-    ASSERT_TRUE(f.TextN(n).enabled) << "Text" << n;
-    f.setText(n, typed[n - 1]);
+    const TextField field = static_cast<TextField>(n - 1);
+    ASSERT_TRUE(f.field(field).enabled) << name(field);
+    fProgram.handle(TextChanged{field, typed[n - 1]});
   }
   // On the way to the check button the pointer crosses the drawing, as a hand does.
   const int buttonX = 408, buttonY = 88;
   const int steps = std::max(std::abs(buttonX - lastX), std::abs(buttonY - lastY)) / 4 + 1;
   for (int i = 1; i <= steps; ++i)
-    fProgram.move((lastX + (buttonX - lastX) * i / steps) * 15.f,
-                  (lastY + (buttonY - lastY) * i / steps) * 15.f, false);
-  fProgram.Command6_Click();
+    pointer(PointerMoved{}, lastX + (buttonX - lastX) * i / steps,
+            lastY + (buttonY - lastY) * i / steps);
+  click(Form::Form1, Command::Command6);
 
   obt::Form4& f4 = fProgram.form4();
   EXPECT_TRUE(f4.shown);
-  EXPECT_EQ(f4.Label5, a.rules);
-  EXPECT_EQ(f4.Label6, a.resistance);
-  EXPECT_EQ(f4.Label7, a.proposal);
-  EXPECT_EQ(f4.Image1Visible, a.quadPicture);
-  EXPECT_EQ(f4.Image2Visible, a.lipPicture);
+  EXPECT_EQ(f4.RulesVerdict, a.rules);
+  EXPECT_EQ(f4.ResistanceVerdict, a.resistance);
+  EXPECT_EQ(f4.ImprovementProposal, a.proposal);
+  EXPECT_EQ(f4.quadRingPictureShown, a.quadPicture);
+  EXPECT_EQ(f4.lipSealPictureShown, a.lipPicture);
 
   const std::string arrow = a.marks.arrow;
   EXPECT_EQ(f.visible(Ctl::Label8), a.marks.ok);

@@ -2,6 +2,7 @@
 // with the drawing's consistency checked after every event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <set>
@@ -14,22 +15,10 @@ using namespace placement_test;
 
 namespace {
 
-enum class Event {
-  Move,
-  Press,
-  Release,
-  PartButton,
-  SealKindButton,
-  CheckButton,
-  ChooserButton,
-  TypeField,
-  Reset,
-  Check,
-  About,
-  CloseForm4,
-  CloseChooser,
-  Nothing
-};
+using obt::ButtonClicked;
+using obt::Command;
+using obt::Form;
+using obt::UserEvent;
 
 // What a check must leave as it is: the drawing state and every drawing control but the marks.
 struct Drawing {
@@ -43,95 +32,73 @@ Drawing drawingOf(const obt::Form1& f) {
   return {variablesOf(f), controls};
 }
 
+bool clicked(const UserEvent& e, Form form, std::initializer_list<Command> buttons) {
+  const auto* b = std::get_if<ButtonClicked>(&e);
+  return b && b->form == form && std::ranges::find(buttons, b->button) != buttons.end();
+}
+bool isCheck(const UserEvent& e) {
+  const auto* m = std::get_if<obt::MenuClicked>(&e);
+  return clicked(e, Form::Form1, {Command::Command6}) || (m && m->item == obt::Menu::test);
+}
+bool isReset(const UserEvent& e) {
+  const auto* m = std::get_if<obt::MenuClicked>(&e);
+  return clicked(e, Form::Form1, {Command::Command1, Command::Command2}) ||
+         (m && m->item == obt::Menu::eff);
+}
+bool isSealKind(const UserEvent& e) {
+  return clicked(e, Form::Form1, {Command::Command3, Command::Command4, Command::Command5});
+}
+bool isVariant(const UserEvent& e) {
+  const auto* b = std::get_if<ButtonClicked>(&e);
+  return b && b->form != Form::Form1;
+}
+
+// Random user events, as a user could make them: only shown choosers and enabled fields take any.
 class Walk {
  public:
   explicit Walk(unsigned seed) : rng_(seed) {}
 
-  // Runs one random event; `last` says what it was, for the checks and for failure messages.
-  Event step() {
+  UserEvent next() {
     const int r = pick(0, 999);
     if (r < 420) return movePointer();
-    if (r < 560)
-      return record(Event::Press, [&] {
-        fProgram.press(px_ * 15.f, py_ * 15.f);
-        held_ = true;
-      });
-    if (r < 700)
-      return record(Event::Release, [&] {
-        if (pick(0, 3) == 0) px_ += pick(-3, 3);
-        fProgram.release(px_ * 15.f, py_ * 15.f, false);
-        held_ = false;
-      });
+    if (r < 560) {
+      held_ = true;
+      return obt::PointerPressed{twips(px_), twips(py_)};
+    }
+    if (r < 700) {
+      if (pick(0, 3) == 0) px_ += pick(-3, 3);
+      held_ = false;
+      return obt::PointerReleased{twips(px_), twips(py_), 0};
+    }
     if (r < 712)
-      return record(Event::PartButton, [&] {
-        arg_ = pick(1, 2);
-        arg_ == 1 ? fProgram.Command1_Click() : fProgram.Command2_Click();
-      });
-    if (r < 730)
-      return record(Event::SealKindButton, [&] {
-        arg_ = pick(3, 5);
-        arg_ == 3   ? fProgram.Command3_Click()
-        : arg_ == 4 ? fProgram.Command4_Click()
-                    : fProgram.Command5_Click();
-      });
-    if (r < 740)
-      return record(Event::CheckButton, [&] {
-        beforeCheck = drawingOf(f);
-        fProgram.Command6_Click();
-      });
-    if (r < 770) return chooserButton();
-    if (r < 810) return typeField();
-    if (r < 822) return record(Event::Reset, [&] { fProgram.eff_Click(); });
-    if (r < 832)
-      return record(Event::Check, [&] {
-        beforeCheck = drawingOf(f);
-        fProgram.test_Click();
-      });
-    if (r < 835) return record(Event::About, [&] { fProgram.apro_Click(); });
-    if (r < 842) return record(Event::CloseForm4, [&] { fProgram.Form4_Closed(); });
-    if (r < 850)
-      return record(Event::CloseChooser, [&] {
-        arg_ = pick(2, 3);
-        fProgram.chooserClosed(arg_ == 2 ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft);
-      });
+      return ButtonClicked{Form::Form1, pick(0, 1) ? Command::Command1 : Command::Command2};
+    if (r < 730) return ButtonClicked{Form::Form1, static_cast<Command>(pick(2, 4))};
+    if (r < 740) return ButtonClicked{Form::Form1, Command::Command6};
+    if (r < 770) {
+      if (std::optional<UserEvent> e = chooserButton()) return *e;
+      return movePointer();
+    }
+    if (r < 810) {
+      if (std::optional<UserEvent> e = typeField()) return *e;
+      return movePointer();
+    }
+    if (r < 822) return obt::MenuClicked{obt::Menu::eff};
+    if (r < 832) return obt::MenuClicked{obt::Menu::test};
+    if (r < 835) return obt::MenuClicked{obt::Menu::apro};
+    if (r < 842) return obt::WindowClosed{Form::Form4};
+    if (r < 850) return obt::WindowClosed{pick(0, 1) ? Form::Form2 : Form::Form3};
     return movePointer();
   }
 
-  std::string describe() const {
-    static const char* names[] = {"move",
-                                  "press",
-                                  "release",
-                                  "part button",
-                                  "seal-kind button",
-                                  "check button",
-                                  "chooser button",
-                                  "typing",
-                                  "reset",
-                                  "check",
-                                  "about",
-                                  "analysis window closed",
-                                  "chooser closed",
-                                  "nothing"};
-    return std::string(names[static_cast<int>(last_)]) + " " + std::to_string(arg_) + " at " +
-           std::to_string(px_) + ", " + std::to_string(py_);
-  }
-
   RecordingPort port;
-  obt::Program fProgram{port};
-  obt::Form1& f = fProgram.form1();
-  Drawing beforeCheck;  // taken right before a check
+  obt::Program program{port};
 
  private:
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+  static float twips(int pixels) { return static_cast<float>(pixels * 15); }
 
-  template <typename F>
-  Event record(Event e, F call) {
-    last_ = e;
-    call();
-    return e;
-  }
   // The canvas only knows whole pixels; most moves stay near the last point, as a hand does.
-  Event movePointer() {
+  UserEvent movePointer() {
     if (pick(0, 9) < 3) {
       px_ = pick(170, 690);
       py_ = pick(170, 690);
@@ -139,32 +106,27 @@ class Walk {
       px_ += pick(-12, 12);
       py_ += pick(-12, 12);
     }
-    return record(Event::Move, [&] { fProgram.move(px_ * 15.f, py_ * 15.f, held_); });
+    return obt::PointerMoved{twips(px_), twips(py_), held_ ? 1u : 0u};
   }
-  // Only a shown chooser can be clicked.
-  Event chooserButton() {
+  std::optional<UserEvent> chooserButton() {
     const obt::ChooserKind kind = pick(0, 1) ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft;
-    const obt::Chooser* c = fProgram.chooserIfExists(kind);
-    if (!c || !c->shown) return record(Event::Nothing, [] {});
-    arg_ = pick(1, static_cast<int>(c->design().rows.size()));
-    return record(Event::ChooserButton, [&] { fProgram.chooserCommand_Click(kind, arg_); });
+    const obt::Chooser* c = program.chooserIfExists(kind);
+    if (!c || !c->shown) return std::nullopt;
+    const auto rows = c->design().rows;
+    return ButtonClicked{c->design().form,
+                         rows[static_cast<std::size_t>(pick(0, rows.size() - 1))].button};
   }
-  // Only an enabled field takes typing.
-  Event typeField() {
+  std::optional<UserEvent> typeField() {
     static const std::array<const char*, 14> texts = {
         "0", "10", "150", "250", "450", "-5", "1.5", "3", "1000", "6000", "50", "abc", "", "1e400"};
-    arg_ = pick(1, 5);
-    if (!f.TextN(arg_).enabled) return record(Event::Nothing, [] {});
-    return record(Event::TypeField, [&] {
-      f.setText(arg_, texts[static_cast<std::size_t>(pick(0, texts.size() - 1))]);
-    });
+    const auto field = static_cast<obt::TextField>(pick(0, 4));
+    if (!program.form1().field(field).enabled) return std::nullopt;
+    return obt::TextChanged{field, texts[static_cast<std::size_t>(pick(0, texts.size() - 1))]};
   }
 
   std::mt19937 rng_;
   int px_ = 400, py_ = 400;
   bool held_ = false;  // a button is down
-  int arg_ = 0;
-  Event last_ = Event::Nothing;
 };
 
 bool movable(Ctl c) {
@@ -227,29 +189,31 @@ std::string notBareHousing(const obt::Form1& f) {
 
 TEST(RandomWalk, HundredThousandUserEventsKeepTheDrawingConsistent) {
   Walk walk(20261214);
-  obt::Form1& f = walk.f;
+  const obt::Form1& f = walk.program.form1();
   std::set<Ctl> everShown;
   int checksRun = 0;
   for (int i = 0; i < 100000; ++i) {
-    const Event e = walk.step();
+    const UserEvent e = walk.next();
+    const Drawing before = isCheck(e) ? drawingOf(f) : Drawing{};
+    walk.program.handle(e);
 
     std::string broken = brokenInvariant(f);
-    if (e == Event::Check || e == Event::CheckButton) {
+    if (isCheck(e)) {
       ++checksRun;
-      if (drawingOf(f) != walk.beforeCheck) broken = "the check changed the drawing";
+      if (drawingOf(f) != before) broken = "the check changed the drawing";
     }
-    if (e == Event::Reset || e == Event::PartButton) {
+    if (isReset(e)) {
       if (const std::string b = notBareHousing(f); !b.empty()) broken = b;
     }
-    if (e == Event::SealKindButton &&
+    if (isSealKind(e) &&
         f.vars().placingORing + f.vars().placingFlatGasket + f.vars().placingLipSeal != 1)
       broken = "no seal kind chosen";
-    if (e == Event::ChooserButton) {
+    if (isVariant(e)) {
       int parts = 0;
-      for (int n = 2; n <= 8; ++n) parts += f.visible(obt::image(n));
+      for (Ctl drawing : obt::kPartDrawings) parts += f.visible(drawing);
       if (parts != 1) broken = std::to_string(parts) + " part drawings shown";
     }
-    ASSERT_TRUE(broken.empty()) << "event " << i << " (" << walk.describe() << "): " << broken;
+    ASSERT_TRUE(broken.empty()) << "event " << i << " (" << obt::describe(e) << "): " << broken;
 
     for (int n = 9; n <= 39; ++n)
       if (f.visible(obt::image(n))) everShown.insert(obt::image(n));

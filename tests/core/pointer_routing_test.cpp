@@ -11,6 +11,8 @@ using enum Ctl;
 
 namespace {
 
+constexpr MouseButtons kNone = 0, kLeft = 1;
+
 // Housing drawing Image1 at (3720, 2760); the bore's outer half from 7695 to 8395 on the window.
 // With O-rings chosen, a hover there previews Image12 and a press there installs it at once.
 class Pointer : public ::testing::Test {
@@ -23,16 +25,18 @@ class Pointer : public ::testing::Test {
 };
 
 TEST_F(Pointer, MovementsGoToTheControlUnderThePointerInItsOwnTwips) {
-  program.move(8000.f, 6000.f, false);  // X 4280 and Y 3240 on Image1: the outer half's band
+  program.handle(
+      PointerMoved{8000.f, 6000.f, kNone});  // X 4280 and Y 3240 on Image1: the outer half's band
   EXPECT_TRUE(f().visible(Image12));
   EXPECT_FALSE(f().visible(Image13));
-  program.move(7500.f, 6000.f, false);  // X 3780: the inner half
+  program.handle(PointerMoved{7500.f, 6000.f, kNone});  // X 3780: the inner half
   EXPECT_FALSE(f().visible(Image12));
   EXPECT_TRUE(f().visible(Image13));
   // Over the shown Image13 the drawing beneath hears nothing: the preview stays.
-  program.move(7200.f, 6000.f, false);  // X 3480, still in the inner half, over the picture
+  program.handle(
+      PointerMoved{7200.f, 6000.f, kNone});  // X 3480, still in the inner half, over the picture
   EXPECT_TRUE(f().visible(Image13));
-  program.move(100.f, 100.f, false);  // nothing there: nobody hears it
+  program.handle(PointerMoved{100.f, 100.f, kNone});  // nothing there: nobody hears it
   EXPECT_TRUE(f().visible(Image13));
 }
 
@@ -43,50 +47,54 @@ constexpr float kBelowTheBandX = 8100.f, kBelowTheBandY = 7950.f;
 TEST_F(Pointer, APressHoldsThePointerUntilTheRelease) {
   // A press on the drawing outside every zone, then a drag over the outer half's band and on
   // over the picture it shows: the drawing keeps hearing it, in its own twips.
-  program.press(5000.f, 6000.f);
-  program.move(8000.f, 6000.f, true);
+  program.handle(PointerPressed{5000.f, 6000.f});
+  program.handle(PointerMoved{8000.f, 6000.f, kLeft});
   EXPECT_TRUE(f().visible(Image12));
-  program.move(kBelowTheBandX, kBelowTheBandY, true);
+  program.handle(PointerMoved{kBelowTheBandX, kBelowTheBandY, kLeft});
   EXPECT_FALSE(f().visible(Image12));
-  program.release(kBelowTheBandX, kBelowTheBandY, false);
-  program.move(8000.f, 6000.f, false);
-  program.move(kBelowTheBandX, kBelowTheBandY, false);  // released: Image12 hears it now
+  program.handle(PointerReleased{kBelowTheBandX, kBelowTheBandY, kNone});
+  program.handle(PointerMoved{8000.f, 6000.f, kNone});
+  program.handle(
+      PointerMoved{kBelowTheBandX, kBelowTheBandY, kNone});  // released: Image12 hears it now
   EXPECT_TRUE(f().visible(Image12));
   EXPECT_EQ(f().vars().boreGrooveOuterInstalled, 0);
 }
 
 TEST_F(Pointer, AClickNeedsThePressAndTheReleaseOnTheSamePicture) {
-  program.move(8000.f, 6000.f, false);
+  program.handle(PointerMoved{8000.f, 6000.f, kNone});
   ASSERT_TRUE(f().visible(Image12));
   const float overImage12X = 8100.f, overImage12Y = 6000.f;
 
-  program.press(overImage12X, overImage12Y);  // Image12 takes the press; it has no press handler
-  program.release(5000.f, 6000.f, false);     // released over the drawing: no click
+  program.handle(PointerPressed{overImage12X,
+                                overImage12Y});  // Image12 takes the press; it has no press handler
+  program.handle(PointerReleased{5000.f, 6000.f, kNone});  // released over the drawing: no click
   EXPECT_EQ(f().vars().boreGrooveOuterInstalled, 0);
 
-  program.press(5000.f, 6000.f);  // pressed on the drawing, released on the picture: no click
-  program.release(overImage12X, overImage12Y, false);
+  program.handle(
+      PointerPressed{5000.f, 6000.f});  // pressed on the drawing, released on the picture: no click
+  program.handle(PointerReleased{overImage12X, overImage12Y, kNone});
   EXPECT_EQ(f().vars().boreGrooveOuterInstalled, 0);
 
   // With another button still held the press goes on; the last release makes the click.
-  program.move(8000.f, 6000.f, false);
-  program.press(overImage12X, overImage12Y);
-  program.release(overImage12X, overImage12Y, true);
+  program.handle(PointerMoved{8000.f, 6000.f, kNone});
+  program.handle(PointerPressed{overImage12X, overImage12Y});
+  program.handle(PointerReleased{overImage12X, overImage12Y, kLeft});
   EXPECT_EQ(f().vars().boreGrooveOuterInstalled, 0);
-  program.release(overImage12X, overImage12Y, false);
+  program.handle(PointerReleased{overImage12X, overImage12Y, kNone});
   EXPECT_EQ(f().vars().boreGrooveOuterInstalled, 1);
 }
 
 // A press whose release never came (a message box took it) holds the pointer no longer than the
 // button: the next movement without a button goes to what lies under the pointer.
 TEST_F(Pointer, AMovementWithNoButtonEndsAHoldWhoseReleaseWasLost) {
-  program.press(5000.f, 6000.f);
-  program.move(8000.f, 6000.f, false);  // no button held any more
+  program.handle(PointerPressed{5000.f, 6000.f});
+  program.handle(PointerMoved{8000.f, 6000.f, kNone});  // no button held any more
   EXPECT_TRUE(f().visible(Image12));
-  program.move(kBelowTheBandX, kBelowTheBandY,
-               false);  // over the picture: the drawing hears nothing
+  // Over the picture: the drawing hears nothing.
+  program.handle(PointerMoved{kBelowTheBandX, kBelowTheBandY, kNone});
   EXPECT_TRUE(f().visible(Image12));
-  program.release(kBelowTheBandX, kBelowTheBandY, false);  // a late release clicks nothing
+  program.handle(
+      PointerReleased{kBelowTheBandX, kBelowTheBandY, kNone});  // a late release clicks nothing
   EXPECT_EQ(f().vars().boreGrooveOuterInstalled, 0);
 }
 

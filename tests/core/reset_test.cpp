@@ -27,14 +27,14 @@ std::vector<Ctl> shownControls(const Form1& f) {
 
 std::vector<Field> fieldsOf(const Form1& f) {
   std::vector<Field> fields;
-  for (int n = 1; n <= 5; ++n) fields.push_back(f.TextN(n));
+  for (int i = 0; i < 5; ++i) fields.push_back(f.field(static_cast<TextField>(i)));
   return fields;
 }
 
 void expectResetFields(const Form1& f) {
-  EXPECT_EQ(f.TextN(3), (Field{"0", false}));
-  EXPECT_EQ(f.TextN(4), (Field{"0", false}));
-  EXPECT_FALSE(f.TextN(5).enabled);
+  EXPECT_EQ(f.field(obt::TextField::Text3), (Field{"0", false}));
+  EXPECT_EQ(f.field(obt::TextField::Text4), (Field{"0", false}));
+  EXPECT_FALSE(f.field(obt::TextField::Text5).enabled);
 }
 
 }  // namespace
@@ -47,22 +47,22 @@ TEST(Reset, RightAfterStart) {
   fProgram.eff_Click();
   EXPECT_EQ(controlsOf(f), design);
   expectResetFields(f);
-  EXPECT_EQ(f.TextN(1), (Field{"0", true}));
-  EXPECT_EQ(f.TextN(2), (Field{"0", true}));
-  EXPECT_EQ(f.TextN(5).text, "50");
+  EXPECT_EQ(f.field(obt::TextField::Text1), (Field{"0", true}));
+  EXPECT_EQ(f.field(obt::TextField::Text2), (Field{"0", true}));
+  EXPECT_EQ(f.field(obt::TextField::Text5).text, "50");
   EXPECT_EQ(f.hint(), designed::kHintAtStart);
   EXPECT_EQ(f.vars(), DrawingState{});
   ASSERT_NE(fProgram.form4IfExists(), nullptr);
   // The analysis window as designed, hidden.
   const Form4& f4 = *fProgram.form4IfExists();
   EXPECT_FALSE(f4.shown);
-  EXPECT_EQ(f4.Label2, "0");
-  EXPECT_EQ(f4.Label4, "0");
-  EXPECT_EQ(f4.Label5, designed::kRulesOk);
-  EXPECT_EQ(f4.Label6, designed::kSealsOk);
-  EXPECT_EQ(f4.Label7, designed::kNoProposal);
-  EXPECT_FALSE(f4.Image1Visible);
-  EXPECT_FALSE(f4.Image2Visible);
+  EXPECT_EQ(f4.slidingSpeed, "0");
+  EXPECT_EQ(f4.pressureDifference, "0");
+  EXPECT_EQ(f4.RulesVerdict, designed::kRulesOk);
+  EXPECT_EQ(f4.ResistanceVerdict, designed::kSealsOk);
+  EXPECT_EQ(f4.ImprovementProposal, designed::kNoProposal);
+  EXPECT_FALSE(f4.quadRingPictureShown);
+  EXPECT_FALSE(f4.lipSealPictureShown);
   EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Shaft), nullptr);
   EXPECT_TRUE(port.boxes.empty());
@@ -93,9 +93,9 @@ TEST(Reset, AfterSealsAndMarks) {
   fProgram.chooser(obt::ChooserKind::Plug).shown = true;
   fProgram.chooser(obt::ChooserKind::Shaft);
   Form4& f4 = fProgram.form4();
-  f4.Label7 = designed::kAdviceQuad;
-  f4.Image1Visible = true;
-  f4.Image2Visible = true;
+  f4.ImprovementProposal = designed::kAdviceQuad;
+  f4.quadRingPictureShown = true;
+  f4.lipSealPictureShown = true;
   const Form4 window = f4;
   std::vector<ControlState> placed = controlsOf(f);  // the placement of every control
 
@@ -112,17 +112,17 @@ TEST(Reset, AfterSealsAndMarks) {
   EXPECT_EQ(f.vars(), expected);
   EXPECT_EQ(f.hint(), "Cliquer pour installer un joint torique.");
 
-  EXPECT_EQ(f.TextN(1), (Field{"12", true}));
-  EXPECT_EQ(f.TextN(2), (Field{"3", true}));
+  EXPECT_EQ(f.field(obt::TextField::Text1), (Field{"12", true}));
+  EXPECT_EQ(f.field(obt::TextField::Text2), (Field{"3", true}));
   expectResetFields(f);
-  EXPECT_EQ(f.TextN(5).text, "40");
+  EXPECT_EQ(f.field(obt::TextField::Text5).text, "40");
 
   Form4 restored = window;
-  restored.Label5 = designed::kRulesOk;
-  restored.Label6 = designed::kSealsOk;
+  restored.RulesVerdict = designed::kRulesOk;
+  restored.ResistanceVerdict = designed::kSealsOk;
   EXPECT_EQ(fProgram.form4(), restored);
   EXPECT_TRUE(fProgram.form4().shown);
-  EXPECT_EQ(fProgram.form4().Label2, window.Label2);
+  EXPECT_EQ(fProgram.form4().slidingSpeed, window.slidingSpeed);
 
   ASSERT_NE(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_TRUE(fProgram.chooserIfExists(obt::ChooserKind::Plug)->shown);
@@ -152,8 +152,8 @@ TEST(Reset, ASecondResetChangesNothing) {
 TEST(Reset, HiddenWindowStaysHidden) {
   RecordingPort port;
   Program fProgram(port);
-  fProgram.form4().Label5 = "x";
+  fProgram.form4().RulesVerdict = "x";
   fProgram.eff_Click();
   EXPECT_FALSE(fProgram.form4().shown);
-  EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
+  EXPECT_EQ(fProgram.form4().RulesVerdict, designed::kRulesOk);
 }

@@ -26,10 +26,10 @@ Verdicts check(const Drawing& d, const Specs& s = {}) {
   Program fProgram(port);
   Form1& f = fProgram.form1();
   setUp(f, d, s);
-  fProgram.form4().Label7 = kEarlier;
+  fProgram.form4().ImprovementProposal = kEarlier;
   fProgram.test_Click();
   EXPECT_TRUE(port.boxes.empty());
-  return {fProgram.form4().Label6, fProgram.form4().Label7};
+  return {fProgram.form4().ResistanceVerdict, fProgram.form4().ImprovementProposal};
 }
 
 void runCases(std::initializer_list<VerdictCase> cases) {

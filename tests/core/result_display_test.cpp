@@ -68,11 +68,11 @@ TEST(ResultDisplay, FirstCheckOnTheBareHousing) {
   fProgram.test_Click();
   const Form4& f4 = fProgram.form4();
   EXPECT_TRUE(f4.shown);
-  EXPECT_EQ(f4.Label5, designed::kRulesOk);
-  EXPECT_EQ(f4.Label6, designed::kNoSeal);
-  EXPECT_EQ(f4.Label7, designed::kNoProposal);
-  EXPECT_FALSE(f4.Image1Visible);
-  EXPECT_FALSE(f4.Image2Visible);
+  EXPECT_EQ(f4.RulesVerdict, designed::kRulesOk);
+  EXPECT_EQ(f4.ResistanceVerdict, designed::kNoSeal);
+  EXPECT_EQ(f4.ImprovementProposal, designed::kNoProposal);
+  EXPECT_FALSE(f4.quadRingPictureShown);
+  EXPECT_FALSE(f4.lipSealPictureShown);
   EXPECT_EQ(shownMarks(f), kBothWays);
 }
 
@@ -101,12 +101,12 @@ TEST(ResultDisplay, SuggestionPictureFollowsTheProposal) {
     Form1& f = fProgram.form1();
     setUp(f, kSealedPlug);
     Form4& f4 = fProgram.form4();
-    f4.Label7 = c.proposal;
-    f4.Image1Visible = f4.Image2Visible = true;
+    f4.ImprovementProposal = c.proposal;
+    f4.quadRingPictureShown = f4.lipSealPictureShown = true;
     fProgram.test_Click();
-    EXPECT_EQ(f4.Label7, c.proposal);
-    EXPECT_EQ(f4.Image1Visible, c.quad);
-    EXPECT_EQ(f4.Image2Visible, c.lip);
+    EXPECT_EQ(f4.ImprovementProposal, c.proposal);
+    EXPECT_EQ(f4.quadRingPictureShown, c.quad);
+    EXPECT_EQ(f4.lipSealPictureShown, c.lip);
   }
 }
 
@@ -116,26 +116,26 @@ TEST(ResultDisplay, AdviceStaysAcrossChecksUntilTheWindowIsClosed) {
   Form1& f = fProgram.form1();
   setUp(f, {{Image8, Image10}}, {.inside = "150", .rotation = "1000"});
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
-  EXPECT_TRUE(fProgram.form4().Image2Visible);
+  EXPECT_EQ(fProgram.form4().ImprovementProposal, designed::kAdviceLip);
+  EXPECT_TRUE(fProgram.form4().lipSealPictureShown);
   EXPECT_EQ(shownMarks(f), kOutward);
 
   // Below every limit no rule writes advice: the old one and its picture show again.
-  f.setText(1, "0");
-  f.setText(4, "0");
+  f.setText(obt::TextField::Text1, "0");
+  f.setText(obt::TextField::Text4, "0");
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
-  EXPECT_TRUE(fProgram.form4().Image2Visible);
+  EXPECT_EQ(fProgram.form4().ImprovementProposal, designed::kAdviceLip);
+  EXPECT_TRUE(fProgram.form4().lipSealPictureShown);
   EXPECT_EQ(shownMarks(f), kOk);
 
   fProgram.eff_Click();
-  EXPECT_EQ(fProgram.form4().Label7, designed::kAdviceLip);
-  EXPECT_TRUE(fProgram.form4().Image2Visible);
+  EXPECT_EQ(fProgram.form4().ImprovementProposal, designed::kAdviceLip);
+  EXPECT_TRUE(fProgram.form4().lipSealPictureShown);
 
   fProgram.Form4_Closed();
   setUp(f, kSealedPlug);
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().Label7, designed::kNoProposal);
-  EXPECT_FALSE(fProgram.form4().Image2Visible);
+  EXPECT_EQ(fProgram.form4().ImprovementProposal, designed::kNoProposal);
+  EXPECT_FALSE(fProgram.form4().lipSealPictureShown);
   EXPECT_TRUE(fProgram.form4().shown);
 }

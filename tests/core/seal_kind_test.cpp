@@ -55,7 +55,7 @@ TEST_P(SealKindButton, ChoosesItsKindAloneAndTheChoiceLasts) {
   fProgram.eff_Click();
   expectChosen("after Tout effacer");
   fProgram.Command2_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, 2);
+  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, obt::Command::Command2);
   expectChosen("after a new part");
   EXPECT_TRUE(port.boxes.empty());
 }
@@ -103,12 +103,12 @@ TEST(SealKind, LipSealWarningFollowsTheChosenVariant) {
   RecordingPort port;
   Program fProgram(port);
   fProgram.Command1_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, 4);
+  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, obt::Command::Command4);
   fProgram.Command4_Click();
   EXPECT_EQ(port.boxes.size(), 1u);
   fProgram.Command2_Click();
   fProgram.Command4_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, 1);
+  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, obt::Command::Command1);
   fProgram.Command4_Click();
   EXPECT_EQ(port.boxes.size(), 1u);
 }

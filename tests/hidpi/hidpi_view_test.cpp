@@ -72,9 +72,9 @@ TEST_F(HiDpiView, LabelsShowTheirPicturesAtTheDesignsLogicalSize) {
   EXPECT_EQ(box->pixmap().size(), QSize(200, 224));
   EXPECT_EQ(box->pixmap().deviceIndependentSize().toSize(), QSize(100, 112));
 
-  view.run([](Program& p) { p.test_Click(); });
+  view.send(obt::MenuClicked{obt::Menu::test});
   ASSERT_NE(view.form4Window(), nullptr);
-  const QPixmap suggestion = view.form4Window()->image(1)->pixmap();
+  const QPixmap suggestion = view.form4Window()->control("Image1")->pixmap();
   EXPECT_EQ(suggestion.devicePixelRatio(), 2.0);
   EXPECT_EQ(suggestion.deviceIndependentSize().toSize(), QSize(50, 94));
 }

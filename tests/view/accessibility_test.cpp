@@ -39,7 +39,7 @@ TEST_F(ProgramFixture, DrawingLabelsAreStaticTextsOnlyWhileShown) {
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(drawingTexts(canvas), Texts{"Choisir un type de joint."});
 
-  view.run([&](obt::Program& p) {
+  view.editModels([&](obt::Program& p) {
     p.form1().show(Ctl::Label9);
     p.form1().show(Ctl::Label7);
     p.form1().show(Ctl::Label8);
@@ -47,12 +47,12 @@ TEST_F(ProgramFixture, DrawingLabelsAreStaticTextsOnlyWhileShown) {
   EXPECT_EQ(drawingTexts(canvas),
             (Texts{"Choisir un type de joint.", "Fuites", "Montage OK", "Montage non valide"}));
 
-  view.run([&](obt::Program& p) {
+  view.editModels([&](obt::Program& p) {
     p.form1().hide(Ctl::Label6);
     p.form1().hide(Ctl::Label8);
   });
   EXPECT_EQ(drawingTexts(canvas), (Texts{"Fuites", "Montage non valide"}));
-  view.run([&](obt::Program& p) {
+  view.editModels([&](obt::Program& p) {
     p.form1().show(Ctl::Label6);
     p.form1().setHint("Cliquer sur la position du joint.");
   });
@@ -61,7 +61,7 @@ TEST_F(ProgramFixture, DrawingLabelsAreStaticTextsOnlyWhileShown) {
 }
 
 TEST_F(ProgramFixture, DrawingLabelsSitInTheCanvasTreeWhereTheyArePainted) {
-  view.run([&](obt::Program& p) { p.form1().show(Ctl::Label8); });
+  view.editModels([&](obt::Program& p) { p.form1().show(Ctl::Label8); });
   QAccessibleInterface* canvas = iface(window().canvas());
   for (int i = 0; i < canvas->childCount(); ++i) {
     QAccessibleInterface* child = canvas->child(i);
@@ -89,7 +89,7 @@ TEST_F(ProgramFixture, ButtonsMenuItemsAndFieldsHaveAccessibleNames) {
       "Bouchon (montage statique)", "Arbre (montage dynamique)", "Torique", "A lèvre", "Plat",
       "Vérifier le montage"};
   for (int n = 1; n <= 6; ++n) {
-    QAccessibleInterface* b = iface(window().button(n));
+    QAccessibleInterface* b = iface(window().button(kCommands[n - 1]));
     EXPECT_EQ(b->role(), QAccessible::Button);
     EXPECT_EQ(name(b), buttons[n - 1]) << "Command" << n;
   }
@@ -98,7 +98,7 @@ TEST_F(ProgramFixture, ButtonsMenuItemsAndFieldsHaveAccessibleNames) {
                           "Vitesse de translation [m/s] :", "Vitesse de rotation [tr/min] :",
                           "Diamètre de l'alésage [mm] :"};
   for (int n = 1; n <= 5; ++n) {
-    QAccessibleInterface* f = iface(window().field(n));
+    QAccessibleInterface* f = iface(window().field(kTextFields[n - 1]));
     EXPECT_EQ(f->role(), QAccessible::EditableText);
     EXPECT_EQ(name(f), fields[n - 1]) << "Text" << n;
   }

@@ -15,7 +15,7 @@ namespace {
 class AnalysisWindowLook : public ProgramFixture {
  protected:
   obt::Form4Window* check(const Drawing& d, const Specs& s) {
-    view.run([&](obt::Program& p) {
+    view.editModels([&](obt::Program& p) {
       setUp(p.form1(), d, s);
       p.test_Click();
     });
@@ -58,7 +58,7 @@ TEST_F(AnalysisWindowLook, ControlsAtTheirPlacesInTheirFontsAndColours) {
   const QImage img = designed::shot(w);
   for (const Row& r : rows) {
     SCOPED_TRACE("Label" + std::to_string(r.n));
-    QLabel* l = w->label(r.n);
+    QLabel* l = w->control("Label" + std::to_string(r.n));
     const QRect design = designed::pixelRect(r.left, r.top, r.width, r.height);
     EXPECT_EQ(l->geometry().topLeft(), design.topLeft());
     EXPECT_EQ(l->height(), design.height());
@@ -101,7 +101,7 @@ TEST_F(AnalysisWindowLook, EachAdvicePictureShowsAtItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    view.run([](obt::Program& p) { p.eff_Click(); });
+    view.send(obt::MenuClicked{obt::Menu::eff});
     obt::Form4Window* w = check({{Ctl::Image7, Ctl::Image9}}, c.specs);
     ASSERT_NE(w, nullptr);
     if (c.shown == 0) {
@@ -109,13 +109,13 @@ TEST_F(AnalysisWindowLook, EachAdvicePictureShowsAtItsPlace) {
       w->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       w = check({{Ctl::Image7, Ctl::Image9}}, c.specs);
-      EXPECT_FALSE(w->image(1)->isVisible());
-      EXPECT_FALSE(w->image(2)->isVisible());
+      EXPECT_FALSE(w->control("Image1")->isVisible());
+      EXPECT_FALSE(w->control("Image2")->isVisible());
       continue;
     }
-    QLabel* picture = w->image(c.shown);
+    QLabel* picture = w->control("Image" + std::to_string(c.shown));
     EXPECT_TRUE(picture->isVisible());
-    EXPECT_FALSE(w->image(3 - c.shown)->isVisible());
+    EXPECT_FALSE(w->control("Image" + std::to_string(3 - c.shown))->isVisible());
     EXPECT_EQ(picture->geometry(), c.place);
     const QImage expected = designed::asset(c.picture);
     ASSERT_EQ(expected.size(), c.size);

@@ -56,7 +56,7 @@ class CheckResultView : public ProgramFixture {};
 TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
   // Overlays under the marks: Shape6 under "Montage non valide", the strip Shape4 moved under the
   // arrow's shaft. The check does not read either.
-  view.run([&](Program& p) {
+  view.editModels([&](Program& p) {
     p.form1().show(Shape6);
     p.form1().setLeft(Shape4, 7500);
     p.form1().setTop(Shape4, 3900);
@@ -66,7 +66,7 @@ TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
   for (Ctl line : {Line2, Line3, Line4, Line5, Line6}) EXPECT_FALSE(strokeDrawn(before, line));
   EXPECT_EQ(count(before, rectOf(Label7), isRed), 0);
 
-  view.run([&](Program& p) { p.test_Click(); });
+  view.send(obt::MenuClicked{obt::Menu::test});
   const QImage img = grabCanvas();
 
   // The double-headed arrow of a zero difference, red across the strip.
@@ -90,7 +90,7 @@ TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
 }
 
 TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
-  view.run([&](Program& p) {
+  view.editModels([&](Program& p) {
     p.form1().show(Shape5);
     p.form1().vars().flatGasketSeat = FlatGasketSeat::OnShaft;
     p.test_Click();
@@ -98,20 +98,20 @@ TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
   Form4Window* w = view.form4Window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->label(5)->text(), qstr(designed::kFlatGasketDynamic));
-  EXPECT_EQ(w->label(6)->text(), qstr(designed::kNoSeal));
-  EXPECT_EQ(w->label(7)->text(), qstr(designed::kNoProposal));
-  EXPECT_EQ(w->label(2)->text(), "0");
-  EXPECT_EQ(w->label(4)->text(), "0");
+  EXPECT_EQ(w->control("Label5")->text(), qstr(designed::kFlatGasketDynamic));
+  EXPECT_EQ(w->control("Label6")->text(), qstr(designed::kNoSeal));
+  EXPECT_EQ(w->control("Label7")->text(), qstr(designed::kNoProposal));
+  EXPECT_EQ(w->control("Label2")->text(), "0");
+  EXPECT_EQ(w->control("Label4")->text(), "0");
   for (int n : {5, 6, 7}) {
-    EXPECT_TRUE(w->label(n)->wordWrap()) << n;
-    EXPECT_TRUE(w->label(n)->alignment() & Qt::AlignHCenter) << n;
+    EXPECT_TRUE(w->control("Label" + std::to_string(n))->wordWrap()) << n;
+    EXPECT_TRUE(w->control("Label" + std::to_string(n))->alignment() & Qt::AlignHCenter) << n;
   }
-  EXPECT_FALSE(w->image(1)->isVisible());
-  EXPECT_FALSE(w->image(2)->isVisible());
+  EXPECT_FALSE(w->control("Image1")->isVisible());
+  EXPECT_FALSE(w->control("Image2")->isVisible());
 
   // The longest message: several lines of ink, centred in the green box.
-  const QImage box = w->label(5)->grab().toImage();
+  const QImage box = w->control("Label5")->grab().toImage();
   const QColor green = box.pixelColor(0, 0);
   int top = box.height(), bottom = -1, left = box.width(), right = -1;
   for (int y = 0; y < box.height(); ++y)
@@ -121,7 +121,7 @@ TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
         left = std::min(left, x), right = std::max(right, x);
       }
   ASSERT_GE(bottom, 0);
-  EXPECT_GT(bottom - top, 2 * QFontMetrics(w->label(5)->font()).height());  // three lines
+  EXPECT_GT(bottom - top, 2 * QFontMetrics(w->control("Label5")->font()).height());  // three lines
   EXPECT_NEAR(left, box.width() - 1 - right, 3);
   EXPECT_LT(right - left, box.width());
 }

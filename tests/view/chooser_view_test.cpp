@@ -78,7 +78,7 @@ void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
   for (std::size_t i = 0; i < d.variants.size(); ++i) {
     const Variant& v = d.variants[i];
     SCOPED_TRACE(v.button);
-    QPushButton* b = w->button(static_cast<int>(i) + 1);
+    QPushButton* b = w->button(*obt::commandNamed(v.button));
     EXPECT_EQ(b->objectName().toStdString(), v.button);
     EXPECT_EQ(b->text().toStdString(), v.caption);
     EXPECT_EQ(b->geometry(), pixelsOf(v.buttonPlace));
@@ -96,18 +96,18 @@ void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
 }
 
 TEST_F(ChooserView, PartTypeButtonsOpenOneChooserAtItsDesignPlace) {
-  QTest::mouseClick(window().button(1), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command1), Qt::LeftButton);
   expectAsDesigned(view.chooserWindow(ChooserKind::Plug), ChooserKind::Plug);
   // The shaft chooser exists, hidden, and never got a window.
   EXPECT_EQ(view.chooserWindow(ChooserKind::Shaft), nullptr);
 
-  QTest::mouseClick(window().button(2), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command2), Qt::LeftButton);
   expectAsDesigned(view.chooserWindow(ChooserKind::Shaft), ChooserKind::Shaft);
   ASSERT_NE(view.chooserWindow(ChooserKind::Plug), nullptr);
   EXPECT_FALSE(view.chooserWindow(ChooserKind::Plug)->isVisible());
 
   // Shown again, the same window is still as designed.
-  QTest::mouseClick(window().button(1), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command1), Qt::LeftButton);
   expectAsDesigned(view.chooserWindow(ChooserKind::Plug), ChooserKind::Plug);
   EXPECT_FALSE(view.chooserWindow(ChooserKind::Shaft)->isVisible());
 }
@@ -117,14 +117,15 @@ TEST_F(ChooserView, ChooserButtonPutsThePartOnTheDrawing) {
   constexpr int kProbeX = 6000, kProbeY = 5530;
   const QColor before = pixelAtTwips(grabCanvas(), kProbeX, kProbeY);
 
-  QTest::mouseClick(window().button(2), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command2), Qt::LeftButton);
   ChooserWindow* shafts = view.chooserWindow(ChooserKind::Shaft);
   ASSERT_NE(shafts, nullptr);
-  QTest::mouseClick(shafts->button(1), Qt::LeftButton);
+  QTest::mouseClick(shafts->button(obt::Command::Command1), Qt::LeftButton);
 
   EXPECT_TRUE(model().visible(Ctl::Image6));
   EXPECT_TRUE(shafts->isVisible());
-  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(window().field(n)->isEnabled()) << "Text" << n;
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_TRUE(window().field(kTextFields[n - 1])->isEnabled()) << "Text" << n;
 
   const QColor after = pixelAtTwips(grabCanvas(), kProbeX, kProbeY);
   EXPECT_EQ(before, QColor(Qt::white));
@@ -135,24 +136,24 @@ TEST_F(ChooserView, ChooserButtonPutsThePartOnTheDrawing) {
 // The close box discards the chooser and touches nothing on the drawing; the part-type button
 // then brings a new one up at its design place, bound to the new model.
 TEST_F(ChooserView, ClosedChooserComesBackAsDesigned) {
-  QTest::mouseClick(window().button(1), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command1), Qt::LeftButton);
   ChooserWindow* first = view.chooserWindow(ChooserKind::Plug);
   ASSERT_NE(first, nullptr);
-  QTest::mouseClick(first->button(3), Qt::LeftButton);
+  QTest::mouseClick(first->button(obt::Command::Command3), Qt::LeftButton);
   ASSERT_TRUE(model().visible(Ctl::Image2));
   first->move(40, 40);
 
   first->close();
   EXPECT_EQ(program().chooserIfExists(obt::ChooserKind::Plug), nullptr);
   EXPECT_TRUE(model().visible(Ctl::Image2));
-  EXPECT_TRUE(window().field(5)->isEnabled());
+  EXPECT_TRUE(window().field(obt::TextField::Text5)->isEnabled());
   EXPECT_EQ(view.chooserWindow(ChooserKind::Plug), nullptr);
 
-  QTest::mouseClick(window().button(1), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command1), Qt::LeftButton);
   ChooserWindow* again = view.chooserWindow(ChooserKind::Plug);
   expectAsDesigned(again, ChooserKind::Plug);
   EXPECT_FALSE(model().visible(Ctl::Image2));
-  QTest::mouseClick(again->button(1), Qt::LeftButton);
+  QTest::mouseClick(again->button(obt::Command::Command1), Qt::LeftButton);
   EXPECT_TRUE(model().visible(Ctl::Image5));
 }
 

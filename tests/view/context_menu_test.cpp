@@ -30,7 +30,9 @@ QStringList contextMenuEntries(QWidget* w) {
 TEST_F(ProgramFixture, FieldContextMenuIsInFrench) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(contextMenuEntries(window().field(n)).join(QStringLiteral(", ")).toStdString(),
+    EXPECT_EQ(contextMenuEntries(window().field(kTextFields[n - 1]))
+                  .join(QStringLiteral(", "))
+                  .toStdString(),
               "Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout sélectionner");
   }
 }

@@ -86,7 +86,7 @@ class DrawingLook : public ProgramFixture {
   // The drawing with nothing on it but the drawing area, the housing drawing and the given
   // controls, every control at its design place but the moved ones.
   void only(const std::vector<std::string_view>& shown, const std::vector<Moved>& moved = {}) {
-    view.run([&](obt::Program& p) {
+    view.editModels([&](obt::Program& p) {
       obt::Form1& f = p.form1();
       for (const designed::Placed& d : designed::kDrawing) {
         const Ctl c = ctl(d.name);
@@ -191,7 +191,7 @@ TEST_F(DrawingLook, ShapesAtTheirDesignPlaces) {
 // The flat gasket's strips, where the placement puts them: blue with black horizontal and vertical
 // hatching, inside a black border.
 TEST_F(DrawingLook, GasketStripsAreCrossHatched) {
-  view.run([](obt::Program& p) {
+  view.editModels([](obt::Program& p) {
     p.eff_Click();
     p.form1().show(Ctl::Image3);
     p.Command5_Click();

@@ -26,7 +26,7 @@ TEST_F(ProgramFixture, MainWindowOpensAtItsDesignPlaceAndSize) {
   EXPECT_EQ(window().windowTitle().toStdString(),
             "Obturance" + std::string(130, ' ') + "Auteur : l'équipe Obturance");
   EXPECT_EQ(view.form4Window(), nullptr);
-  EXPECT_EQ(window().focusWidget(), window().field(1));
+  EXPECT_EQ(window().focusWidget(), window().field(obt::TextField::Text1));
 }
 
 namespace {
@@ -140,7 +140,7 @@ TEST_F(ProgramFixture, PictureBoxesShowTheirPicturesFromTheTopLeft) {
 // separator line between the pressures and the speeds are drawn.
 TEST_F(ProgramFixture, FieldsCaptionsFramesAndTheSeparatorOnScreen) {
   for (int n = 1; n <= 5; ++n) {
-    QLineEdit* field = window().field(n);
+    QLineEdit* field = window().field(kTextFields[n - 1]);
     const QImage img = designed::shot(field);
     EXPECT_EQ(img.pixelColor(field->width() * 3 / 4, field->height() / 2),
               designed::kWindowBackground)
@@ -181,7 +181,7 @@ TEST_F(ProgramFixture, ButtonCaptionsAreCentredAndWrap) {
   } buttons[] = {{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};
   for (const auto& b : buttons) {
     SCOPED_TRACE("Command" + std::to_string(b.n));
-    QPushButton* button = window().button(b.n);
+    QPushButton* button = window().button(kCommands[b.n - 1]);
     const QImage img = designed::shot(button);
     // The ink of the caption, inside the button's edges.
     const QRect inside = button->rect().adjusted(4, 4, -4, -4);
@@ -207,7 +207,7 @@ TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {
   const char* order[] = {"Text1",    "Text2",    "Text3",    "Text4",    "Command1", "Command2",
                          "Picture1", "Picture2", "Command3", "Command5", "Text5",    "Picture3",
                          "Picture4", "Picture5", "Command4", "Command6"};
-  QWidget* w = window().field(1);
+  QWidget* w = window().field(obt::TextField::Text1);
   for (const char* name : order) {
     ASSERT_EQ(w->objectName().toStdString(), name);
     w = w->nextInFocusChain();
@@ -217,39 +217,40 @@ TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {
 }
 
 TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
-  window().menuItem(2)->trigger();  // A propos
+  window().menuItem(obt::Menu::apro)->trigger();  // A propos
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].title, "A propos");
 
-  QTest::mouseClick(window().button(6), Qt::LeftButton);  // Vérifier le montage
+  QTest::mouseClick(window().button(obt::Command::Command6),
+                    Qt::LeftButton);  // Vérifier le montage
   ASSERT_NE(view.form4Window(), nullptr);
   EXPECT_TRUE(view.form4Window()->isVisible());
   EXPECT_TRUE(program().form4IfExists()->shown);
 
-  view.run([](obt::Program& p) { p.setText(3, "4"); });
-  window().menuItem(0)->trigger();  // Tout effacer
-  EXPECT_EQ(window().field(3)->text(), "0");
-  EXPECT_FALSE(window().field(3)->isEnabled());
-  EXPECT_FALSE(window().field(5)->isEnabled());
+  view.send(obt::TextChanged{obt::TextField::Text3, "4"});
+  window().menuItem(obt::Menu::eff)->trigger();  // Tout effacer
+  EXPECT_EQ(window().field(obt::TextField::Text3)->text(), "0");
+  EXPECT_FALSE(window().field(obt::TextField::Text3)->isEnabled());
+  EXPECT_FALSE(window().field(obt::TextField::Text5)->isEnabled());
 
-  view.run([](obt::Program& p) { p.setText(4, "1000"); });
-  window().menuItem(1)->trigger();  // Vérifier le montage from the menu
-  EXPECT_EQ(view.form4Window()->label(2)->text(), "2.61791666666667");
+  view.send(obt::TextChanged{obt::TextField::Text4, "1000"});
+  window().menuItem(obt::Menu::test)->trigger();  // Vérifier le montage from the menu
+  EXPECT_EQ(view.form4Window()->control("Label2")->text(), "2.61791666666667");
 }
 
 TEST_F(ProgramFixture, TypingGoesToTheModelAndAFailingCheckShowsTheErrorBox) {
-  window().field(1)->clear();
-  QTest::keyClicks(window().field(1), "1,5");
-  EXPECT_EQ(model().TextN(1).text, "1,5");
-  QTest::mouseClick(window().button(6), Qt::LeftButton);
+  window().field(obt::TextField::Text1)->clear();
+  QTest::keyClicks(window().field(obt::TextField::Text1), "1,5");
+  EXPECT_EQ(model().field(obt::TextField::Text1).text, "1,5");
+  QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton);
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].title, "Erreur");
   EXPECT_EQ(port.boxes[0].icon, obt::MsgIcon::Stop);
 }
 
 TEST_F(ProgramFixture, ClosingTheAnalysisWindowDiscardsIt) {
-  view.run([](obt::Program& p) { p.setText(4, "1000"); });
-  QTest::mouseClick(window().button(6), Qt::LeftButton);
+  view.send(obt::TextChanged{obt::TextField::Text4, "1000"});
+  QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton);
   QPointer<obt::Form4Window> first = view.form4Window();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->geometry(), QRect(15, 317, 371, 264));
@@ -258,11 +259,11 @@ TEST_F(ProgramFixture, ClosingTheAnalysisWindowDiscardsIt) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(first);
   EXPECT_EQ(program().form4IfExists(), nullptr);
-  view.run([](obt::Program& p) { p.setText(4, "0"); });
-  QTest::mouseClick(window().button(6), Qt::LeftButton);
+  view.send(obt::TextChanged{obt::TextField::Text4, "0"});
+  QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton);
   ASSERT_NE(view.form4Window(), nullptr);
-  EXPECT_EQ(view.form4Window()->label(2)->text(), "0");
-  EXPECT_EQ(view.form4Window()->label(7)->text(), "Aucune proposition d'amélioration.");
+  EXPECT_EQ(view.form4Window()->control("Label2")->text(), "0");
+  EXPECT_EQ(view.form4Window()->control("Label7")->text(), "Aucune proposition d'amélioration.");
 }
 
 TEST_F(ProgramFixture, DrawingAreaAndHintLineAtTheirDesignPixels) {

@@ -106,7 +106,8 @@ void expectBox(const SeenBox& b, std::string_view title, std::string_view text,
 
 TEST_F(RealMessageBoxes, AboutBoxEachTimeTheSame) {
   for (int i = 0; i < 2; ++i) {
-    const std::vector<SeenBox> boxes = boxesDuring([&] { window().menuItem(2)->trigger(); });
+    const std::vector<SeenBox> boxes =
+        boxesDuring([&] { window().menuItem(obt::Menu::apro)->trigger(); });
     ASSERT_EQ(boxes.size(), 1u);
     const SeenBox& b = boxes[0];
     expectBox(b, "A propos",
@@ -119,9 +120,9 @@ TEST_F(RealMessageBoxes, AboutBoxEachTimeTheSame) {
 
 // The analysis window is up before the error box, as the opening stage left it.
 TEST_F(RealMessageBoxes, ErrorBoxOfTheCheckWithAStopIcon) {
-  window().field(3)->setText(QStringLiteral("1,5"));
-  const std::vector<SeenBox> boxes =
-      boxesDuring([&] { QTest::mouseClick(window().button(6), Qt::LeftButton); });
+  window().field(obt::TextField::Text3)->setText(QStringLiteral("1,5"));
+  const std::vector<SeenBox> boxes = boxesDuring(
+      [&] { QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton); });
   ASSERT_EQ(boxes.size(), 1u);
   const SeenBox& b = boxes[0];
   expectBox(b, designed::kInputErrorTitle, designed::kInputError, QMessageBox::Critical);
@@ -131,11 +132,12 @@ TEST_F(RealMessageBoxes, ErrorBoxOfTheCheckWithAStopIcon) {
 
 // The hint for the lip seal is on the screen while the warning is up.
 TEST_F(RealMessageBoxes, LipSealWarningOnAPlug) {
-  QTest::mouseClick(window().button(1), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command1), Qt::LeftButton);
   ASSERT_NE(view.chooserWindow(obt::ChooserKind::Plug), nullptr);
-  QTest::mouseClick(view.chooserWindow(obt::ChooserKind::Plug)->button(1), Qt::LeftButton);
-  const std::vector<SeenBox> boxes =
-      boxesDuring([&] { QTest::mouseClick(window().button(4), Qt::LeftButton); });
+  QTest::mouseClick(view.chooserWindow(obt::ChooserKind::Plug)->button(obt::Command::Command1),
+                    Qt::LeftButton);
+  const std::vector<SeenBox> boxes = boxesDuring(
+      [&] { QTest::mouseClick(window().button(obt::Command::Command4), Qt::LeftButton); });
   ASSERT_EQ(boxes.size(), 1u);
   const SeenBox& b = boxes[0];
   expectBox(b, "Joint à lèvre",
@@ -149,7 +151,8 @@ TEST_F(RealMessageBoxes, LipSealWarningOnAPlug) {
 // A press on the upper row of the inner lip-seal zone of the bare housing shows the flag it wrote,
 // with the lip seal already drawn; the press goes on once the box is closed.
 TEST_F(RealMessageBoxes, LipSealPressOnTheBareHousingShowsItsFlag) {
-  QTest::mouseClick(window().button(4), Qt::LeftButton);  // A lèvre, no box on the housing
+  QTest::mouseClick(window().button(obt::Command::Command4),
+                    Qt::LeftButton);  // A lèvre, no box on the housing
   const QPoint upperRow(designed::pixels(3720 + 3600), designed::pixels(2760 + 2000));
   const std::vector<SeenBox> boxes =
       boxesDuring([&] { QTest::mousePress(window().canvas(), Qt::LeftButton, {}, upperRow); });

@@ -88,18 +88,18 @@ TEST_F(PicturesView, EveryDrawingPictureHasItsDesignSize) {
 
 TEST_F(PicturesView, EveryWindowsPicturesHaveTheirDesignSizes) {
   expectLabelPictures(&window(), kLabelPictures);
-  QTest::mouseClick(window().button(1), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command1), Qt::LeftButton);
   expectLabelPictures(view.chooserWindow(ChooserKind::Plug), kForm2Pictures);
-  QTest::mouseClick(window().button(2), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command2), Qt::LeftButton);
   expectLabelPictures(view.chooserWindow(ChooserKind::Shaft), kForm3Pictures);
-  view.run([](Program& p) { p.test_Click(); });
+  view.send(obt::MenuClicked{obt::Menu::test});
   expectLabelPictures(view.form4Window(), kForm4Pictures);
 }
 
 TEST_F(PicturesView, WindowsHaveTheirIcons) {
   EXPECT_FALSE(window().windowIcon().isNull());
   EXPECT_TRUE(window().windowIcon().availableSizes().contains(QSize(32, 32)));
-  view.run([](Program& p) { p.test_Click(); });
+  view.send(obt::MenuClicked{obt::Menu::test});
   ASSERT_NE(view.form4Window(), nullptr);
   EXPECT_FALSE(view.form4Window()->windowIcon().isNull());
   EXPECT_TRUE(view.form4Window()->windowIcon().availableSizes().contains(QSize(16, 16)));

@@ -24,7 +24,7 @@ class PlacementView : public ProgramFixture {
   }
   // Puts a part drawing on the window as its chooser button would, after a reset.
   void showPart(Ctl drawing) {
-    view.run([&](obt::Program& p) {
+    view.editModels([&](obt::Program& p) {
       p.eff_Click();
       p.form1().show(drawing);
     });
@@ -60,7 +60,7 @@ class PlacementView : public ProgramFixture {
 const QColor kBlue(0, 0, 255), kBlack(0, 0, 0), kPink(255, 128, 255), kSilver(192, 192, 192);
 
 TEST_F(PlacementView, HoveringTheBareHousingPreviewsTheBoreGrooveORings) {
-  QTest::mouseClick(window().button(3), Qt::LeftButton);  // Torique
+  QTest::mouseClick(window().button(obt::Command::Command3), Qt::LeftButton);  // Torique
   hover(on(Ctl::Image1, 3400, 3000));
   EXPECT_TRUE(model().visible(Ctl::Image13));
   EXPECT_FALSE(model().visible(Ctl::Image12));
@@ -79,7 +79,7 @@ TEST_F(PlacementView, HoveringTheBareHousingPreviewsTheBoreGrooveORings) {
 // a click on it; the pointer resting on the picture keeps it; a click on it installs it.
 TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
   showPart(Ctl::Image2);
-  QTest::mouseClick(window().button(3), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command3), Qt::LeftButton);
   const QPoint onEdgeRow = on(Ctl::Image2, 3375, 2145);
   QTest::mouseClick(window().canvas(), Qt::LeftButton, {}, onEdgeRow);
   EXPECT_TRUE(model().visible(Ctl::Image13));
@@ -99,7 +99,7 @@ TEST_F(PlacementView, APressPreviewsAndAClickOnTheShownPictureInstalls) {
 // longer than the button: the next movement without a button goes to what lies under the pointer.
 TEST_F(PlacementView, APressHoldsThePointerOnlyWhileTheButtonIsHeld) {
   showPart(Ctl::Image3);
-  QTest::mouseClick(window().button(3), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command3), Qt::LeftButton);
   QTest::mousePress(window().canvas(), Qt::LeftButton, {}, on(Ctl::Image3, 3480, 2190));
   ASSERT_TRUE(model().visible(Ctl::Image13));
   const QPoint overThePicture = on(Ctl::Image3, 3480, 2790);
@@ -113,7 +113,7 @@ TEST_F(PlacementView, APressHoldsThePointerOnlyWhileTheButtonIsHeld) {
 // The shaft piece lies over the housing-bore O-rings and under the shaft-groove ones.
 TEST_F(PlacementView, OnTheSmoothShaftTheShaftPieceCoversTheBoreRingsButNotTheShaftRings) {
   showPart(Ctl::Image6);
-  QTest::mouseClick(window().button(3), Qt::LeftButton);
+  QTest::mouseClick(window().button(obt::Command::Command3), Qt::LeftButton);
   hover(on(Ctl::Image6, 1590, 1000));
   ASSERT_TRUE(model().visible(Ctl::Image10));
   expectPicture(grabCanvas(), Ctl::Image10, true);
@@ -136,7 +136,7 @@ TEST_F(PlacementView, OnTheSmoothShaftTheShaftPieceCoversTheBoreRingsButNotTheSh
 // which keeps the preview while the pointer stays in the zone and hides it when it leaves.
 TEST_F(PlacementView, FlatGasketStripsAndPatchWhereTheModelPutsThem) {
   showPart(Ctl::Image3);
-  QTest::mouseClick(window().button(5), Qt::LeftButton);  // Plat
+  QTest::mouseClick(window().button(obt::Command::Command5), Qt::LeftButton);  // Plat
   hover(on(Ctl::Image3, 3000, 3000));
   ASSERT_TRUE(model().visible(Ctl::Shape4));
   hover(QPoint(px(6920) + 4, px(5000)));  // over the upper strip
@@ -173,7 +173,7 @@ TEST_F(PlacementView, CollarFaceGroovesInThePartsColour) {
   };
   for (const Case& c : cases) {
     showPart(c.drawing);
-    QTest::mouseClick(window().button(3), Qt::LeftButton);
+    QTest::mouseClick(window().button(obt::Command::Command3), Qt::LeftButton);
     hover(on(c.drawing, c.x, c.y));
     const QImage grab = grabCanvas();
     // The part of each square that no O-ring picture covers: 180 twips beside the picture.

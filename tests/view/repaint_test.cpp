@@ -70,17 +70,17 @@ TEST_F(Repaint, WhatIsOnScreenIsAFullRepaintAfterEveryEvent) {
       // A seal kind most of the time; now and then a part, a variant, a check or a reset.
       const int b = pick(0, 11);
       if (b < 6) {
-        QTest::mouseClick(window().button(3 + b % 3), Qt::LeftButton);
+        QTest::mouseClick(window().button(kCommands[2 + b % 3]), Qt::LeftButton);
       } else if (b < 8) {
-        QTest::mouseClick(window().button(b - 5), Qt::LeftButton);
+        QTest::mouseClick(window().button(kCommands[b - 6]), Qt::LeftButton);
         obt::ChooserWindow* chooser =
             view.chooserWindow(b == 6 ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft);
         ASSERT_NE(chooser, nullptr);
-        QTest::mouseClick(chooser->button(pick(1, b == 6 ? 4 : 3)), Qt::LeftButton);
+        QTest::mouseClick(chooser->button(kCommands[pick(0, b == 6 ? 3 : 2)]), Qt::LeftButton);
       } else if (b < 11) {
-        QTest::mouseClick(window().button(6), Qt::LeftButton);
+        QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton);
       } else {
-        window().menuItem(0)->trigger();
+        window().menuItem(obt::Menu::eff)->trigger();
       }
       what = "button";
     } else {

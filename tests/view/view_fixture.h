@@ -11,6 +11,14 @@
 #include "main_window/form1_window.h"
 #include "main_window/look_view.h"
 
+// Form1's fields and buttons in their number order, Text1 .. Text5 and Command1 .. Command6.
+inline constexpr obt::TextField kTextFields[] = {obt::TextField::Text1, obt::TextField::Text2,
+                                                 obt::TextField::Text3, obt::TextField::Text4,
+                                                 obt::TextField::Text5};
+inline constexpr obt::Command kCommands[] = {obt::Command::Command1, obt::Command::Command2,
+                                             obt::Command::Command3, obt::Command::Command4,
+                                             obt::Command::Command5, obt::Command::Command6};
+
 class ProgramFixture : public ::testing::Test {
  protected:
   ProgramFixture() { view.start(); }
