@@ -34,8 +34,8 @@ QColor toQColor(Colour c) {
 // directly, rather than through a font substitution, spares a fruitless search for the design's
 // face at start.
 QString freeFace(std::string_view face) {
-  if (face == "Comic Sans MS") return QStringLiteral("Comic Neue");
-  if (face == "Felix Titling") return QStringLiteral("Quattrocento");
+  if (face == kComicSansMS) return QStringLiteral("Comic Neue");
+  if (face == kFelixTitling) return QStringLiteral("Quattrocento");
   if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
   return qstr(face);
 }
@@ -47,7 +47,8 @@ QFont toQFont(const FontSpec& f) {
   font.setPixelSize(static_cast<int>(f.points * 96.0f / 72.0f + 0.5f));
   font.setBold(f.bold);
   font.setItalic(f.italic);
-  if (f.face == "Felix Titling") font.setCapitalization(QFont::AllUppercase);
+  // A titling face has capitals only.
+  if (f.face == kFelixTitling) font.setCapitalization(QFont::AllUppercase);
   return font;
 }
 

@@ -5,7 +5,7 @@
 
 #include "main_window/look_view.h"
 #include "main_window/picture_files.h"
-#include "main_window/stored_pictures_view.h"
+#include "main_window/stored_pictures_qt.h"
 
 namespace obt {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's pictures and window icons, from its resources, for every window. The resources
-// hold each asset file's decoded pixels (stored_pictures_view.h), so that no image file is decoded
+// hold each asset file's decoded pixels (stored_pictures_qt.h), so that no image file is decoded
 // and no image plugin loaded to show them. On a screen whose device pixel ratio is above 1 a
 // picture comes from its "@2x" file, drawn at twice the design's pixel size, and lies at the
 // design's logical size; at ratio 1 only the design's own files are read.

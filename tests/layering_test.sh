@@ -2,7 +2,7 @@
 # The core is built in floors: the main window at the bottom, then the check, the placement and the
 # part choice, each on the main window alone; the program's composition (app/) on top of them all.
 # A core file may include its own floor and the main window's, never a floor above or beside it,
-# nor a view. A view (a file ending in _view or _window) knows its own window's model and the user
+# nor the Qt side. The Qt side (files ending in _view, _window or _qt) knows its own window's model and the user
 # events it hands on, never the program above: it includes nothing from app/.
 # Usage: layering_test.sh SOURCE_DIR
 set -uo pipefail
@@ -11,7 +11,7 @@ status=0
 for floor in main_window check placement part_choice; do
   for file in "$floor"/*.h "$floor"/*.cpp; do
     view=false
-    [[ "$file" =~ _(view|window)\.(h|cpp)$ ]] && view=true
+    [[ "$file" =~ _(view|window|qt)\.(h|cpp)$ ]] && view=true
     while IFS= read -r line; do
       included=${line#*\"}
       included=${included%\"*}
@@ -19,7 +19,7 @@ for floor in main_window check placement part_choice; do
         [[ "$included" == app/* ]] || continue
       else
         case "$included" in
-          main_window/*_view.h | main_window/*_window.h) ;;
+          main_window/*_view.h | main_window/*_window.h | main_window/*_qt.h) ;;
           main_window/* | "$floor"/*) continue ;;
         esac
       fi

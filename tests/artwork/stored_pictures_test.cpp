@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "main_window/stored_pictures_view.h"
+#include "main_window/stored_pictures_qt.h"
 #include "tests/artwork/artwork_test_support.h"
 #include "tools/artwork/artwork.h"
 

@@ -1,6 +1,6 @@
 // obturance_store_pictures ASSETS OUTDIR FILE...
 // Decodes each picture or icon file of ASSETS and writes its images, as pixels, under the same
-// name into OUTDIR: the form the program reads from its resources (stored_pictures_view.h), so
+// name into OUTDIR: the form the program reads from its resources (stored_pictures_qt.h), so
 // that it decodes no image file when it starts. Part of the build.
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "main_window/stored_pictures_view.h"
+#include "main_window/stored_pictures_qt.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "main_window/stored_pictures_view.h"
+#include "main_window/stored_pictures_qt.h"
 
 #include <zstd.h>
 
