@@ -10,6 +10,7 @@
 
 #include "placement/catalogue.h"
 #include "placement_support.h"
+#include "support/random_user_events.h"
 
 using namespace placement_test;
 
@@ -52,82 +53,6 @@ bool isVariant(const UserEvent& e) {
   const auto* b = std::get_if<ButtonClicked>(&e);
   return b && b->form != Form::Form1;
 }
-
-// Random user events, as a user could make them: only shown choosers and enabled fields take any.
-class Walk {
- public:
-  explicit Walk(unsigned seed) : rng_(seed) {}
-
-  UserEvent next() {
-    const int r = pick(0, 999);
-    if (r < 420) return movePointer();
-    if (r < 560) {
-      held_ = true;
-      return obt::PointerPressed{twips(px_), twips(py_)};
-    }
-    if (r < 700) {
-      if (pick(0, 3) == 0) px_ += pick(-3, 3);
-      held_ = false;
-      return obt::PointerReleased{twips(px_), twips(py_), 0};
-    }
-    if (r < 712)
-      return ButtonClicked{Form::Form1, pick(0, 1) ? Command::Command1 : Command::Command2};
-    if (r < 730) return ButtonClicked{Form::Form1, static_cast<Command>(pick(2, 4))};
-    if (r < 740) return ButtonClicked{Form::Form1, Command::Command6};
-    if (r < 770) {
-      if (std::optional<UserEvent> e = chooserButton()) return *e;
-      return movePointer();
-    }
-    if (r < 810) {
-      if (std::optional<UserEvent> e = typeField()) return *e;
-      return movePointer();
-    }
-    if (r < 822) return obt::MenuClicked{obt::Menu::eff};
-    if (r < 832) return obt::MenuClicked{obt::Menu::test};
-    if (r < 835) return obt::MenuClicked{obt::Menu::apro};
-    if (r < 842) return obt::WindowClosed{Form::Form4};
-    if (r < 850) return obt::WindowClosed{pick(0, 1) ? Form::Form2 : Form::Form3};
-    return movePointer();
-  }
-
-  RecordingPort port;
-  obt::Program program{port};
-
- private:
-  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-  static float twips(int pixels) { return static_cast<float>(pixels * 15); }
-
-  // The canvas only knows whole pixels; most moves stay near the last point, as a hand does.
-  UserEvent movePointer() {
-    if (pick(0, 9) < 3) {
-      px_ = pick(170, 690);
-      py_ = pick(170, 690);
-    } else {
-      px_ += pick(-12, 12);
-      py_ += pick(-12, 12);
-    }
-    return obt::PointerMoved{twips(px_), twips(py_), held_ ? 1u : 0u};
-  }
-  std::optional<UserEvent> chooserButton() {
-    const obt::ChooserKind kind = pick(0, 1) ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft;
-    const obt::Chooser* c = program.chooserIfExists(kind);
-    if (!c || !c->shown) return std::nullopt;
-    const auto rows = c->design().rows;
-    return ButtonClicked{c->design().form,
-                         rows[static_cast<std::size_t>(pick(0, rows.size() - 1))].button};
-  }
-  std::optional<UserEvent> typeField() {
-    static const std::array<const char*, 14> texts = {
-        "0", "10", "150", "250", "450", "-5", "1.5", "3", "1000", "6000", "50", "abc", "", "1e400"};
-    const auto field = static_cast<obt::TextField>(pick(0, 4));
-    if (!program.form1().field(field).enabled) return std::nullopt;
-    return obt::TextChanged{field, texts[static_cast<std::size_t>(pick(0, texts.size() - 1))]};
-  }
-
-  std::mt19937 rng_;
-  int px_ = 400, py_ = 400;
-  bool held_ = false;  // a button is down
-};
 
 bool movable(Ctl c) {
   return c == Ctl::Shape2 || c == Ctl::Shape3 || c == Ctl::Shape4 || c == Ctl::Shape5 ||
@@ -188,14 +113,16 @@ std::string notBareHousing(const obt::Form1& f) {
 }
 
 TEST(RandomWalk, HundredThousandUserEventsKeepTheDrawingConsistent) {
-  Walk walk(20261214);
-  const obt::Form1& f = walk.program.form1();
+  RecordingPort port;
+  obt::Program program(port);
+  test_support::RandomUserEvents events(20261214);
+  const obt::Form1& f = program.form1();
   std::set<Ctl> everShown;
   int checksRun = 0;
   for (int i = 0; i < 100000; ++i) {
-    const UserEvent e = walk.next();
+    const UserEvent e = events.next(program);
     const Drawing before = isCheck(e) ? drawingOf(f) : Drawing{};
-    walk.program.handle(e);
+    program.handle(e);
 
     std::string broken = brokenInvariant(f);
     if (isCheck(e)) {
@@ -219,7 +146,7 @@ TEST(RandomWalk, HundredThousandUserEventsKeepTheDrawingConsistent) {
       if (f.visible(obt::image(n))) everShown.insert(obt::image(n));
     for (Ctl c : {Ctl::Shape2, Ctl::Shape4, Ctl::Shape6, Ctl::Shape7, Ctl::Label8, Ctl::Label9})
       if (f.visible(c)) everShown.insert(c);
-    if (walk.port.boxes.size() > 100) walk.port.boxes.clear();
+    if (port.boxes.size() > 100) port.boxes.clear();
   }
   // The walk reached every overlay and both verdict marks: it exercised what it checks.
   for (int n = 9; n <= 39; ++n)

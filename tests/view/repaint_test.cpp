@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-#include <random>
 
 #include "part_choice/chooser_window.h"
+#include "support/random_user_events.h"
 #include "view_fixture.h"
 
 namespace {
@@ -41,52 +41,12 @@ class Repaint : public ProgramFixture {
 TEST_F(Repaint, WhatIsOnScreenIsAFullRepaintAfterEveryEvent) {
   QImage before = onScreen();
   ASSERT_EQ(differences(before, repaintedInFull()), 0) << "at start";
-  std::mt19937 rng(20261214);
-  const auto pick = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(rng);
-  };
-  QWidget* canvas = window().canvas();
-  // Over the drawing's part of the canvas, where the placement happens.
-  QPoint at(470, 420);
-  bool held = false;
-  int steps = 0, changedSteps = 0;
+  test_support::RandomUserEvents events(20261214);
+  int changedSteps = 0;
   for (int i = 0; i < 600; ++i) {
-    const int r = pick(0, 99);
-    std::string what;
-    if (r < 55) {
-      at = pick(0, 9) < 2 ? QPoint(pick(190, 720), pick(180, 670))
-                          : at + QPoint(pick(-10, 10), pick(-10, 10));
-      QTest::mouseMove(canvas, at);
-      what = "move";
-    } else if (r < 67 && !held) {
-      QTest::mousePress(canvas, Qt::LeftButton, {}, at);
-      held = true;
-      what = "press";
-    } else if (r < 80 && held) {
-      QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
-      held = false;
-      what = "release";
-    } else if (r < 90) {
-      // A seal kind most of the time; now and then a part, a variant, a check or a reset.
-      const int b = pick(0, 11);
-      if (b < 6) {
-        QTest::mouseClick(window().button(kCommands[2 + b % 3]), Qt::LeftButton);
-      } else if (b < 8) {
-        QTest::mouseClick(window().button(kCommands[b - 6]), Qt::LeftButton);
-        obt::ChooserWindow* chooser =
-            view.chooserWindow(b == 6 ? obt::ChooserKind::Plug : obt::ChooserKind::Shaft);
-        ASSERT_NE(chooser, nullptr);
-        QTest::mouseClick(chooser->button(kCommands[pick(0, b == 6 ? 3 : 2)]), Qt::LeftButton);
-      } else if (b < 11) {
-        QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton);
-      } else {
-        window().menuItem(obt::Menu::eff)->trigger();
-      }
-      what = "button";
-    } else {
-      continue;
-    }
-    ++steps;
+    const obt::UserEvent event = events.next(program());
+    play(event);
+    if (HasFatalFailure()) return;
     QImage now = onScreen();
     const QImage full = repaintedInFull();
     // Qt repaints some widgets a moment after a window comes up and takes the focus: give such
@@ -97,11 +57,9 @@ TEST_F(Repaint, WhatIsOnScreenIsAFullRepaintAfterEveryEvent) {
     }
     changedSteps += now != before;
     before = now;
-    ASSERT_EQ(differences(now, full), 0)
-        << "step " << i << ": " << what << " at " << at.x() << ", " << at.y();
+    ASSERT_EQ(differences(now, full), 0) << "step " << i << ": " << obt::describe(event);
   }
   // The walk showed and hid things often enough to mean something.
-  EXPECT_GT(steps, 450);
   EXPECT_GT(changedSteps, 60);
 }
 
