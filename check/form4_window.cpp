@@ -90,6 +90,8 @@ Form4Window::Form4Window(const Form4& model, Run run)
   }
   label(5)->installEventFilter(this);
   label(6)->installEventFilter(this);
+  // The showing that makes the window brings it to the front by itself.
+  timesShown_ = model_.timesShown;
   render();
 }
 
@@ -104,6 +106,15 @@ void Form4Window::render() {
   const bool visible[] = {model_.Image1Visible, model_.Image2Visible};
   for (int n = 1; n <= 2; ++n)
     if (image(n)->isHidden() == visible[n - 1]) image(n)->setVisible(visible[n - 1]);
+  // Shown again by a check while already open: to the front and active, as its first showing
+  // left it, even if another window has come over it since (the main window, clicked).
+  if (model_.timesShown != timesShown_) {
+    timesShown_ = model_.timesShown;
+    if (isVisible()) {
+      raise();
+      activateWindow();
+    }
+  }
 }
 
 bool Form4Window::eventFilter(QObject* watched, QEvent* event) {

@@ -29,6 +29,7 @@ class Form4Window : public QWidget {
   std::array<QLabel*, 7> labels_{};
   std::array<QLabel*, 2> images_{};
   std::array<std::string, 7> shown_;  // the texts the labels show, as the model holds them
+  int timesShown_ = 0;                // the model's showings this window has followed
 };
 
 }  // namespace obt

@@ -93,6 +93,7 @@ TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
     EXPECT_EQ(fProgram.form4().Label5, designed::kRulesOk);
     EXPECT_EQ(fProgram.form4().Label6, designed::kSealsOk);
     EXPECT_EQ(fProgram.form4().Label7, "advice");
+    EXPECT_EQ(fProgram.form4().timesShown, 2);  // shown again before the input failed
   }
 }
 
