@@ -78,9 +78,8 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
     }
     case WidgetKind::Line: {
       // A 1-pixel rule in the window-text colour from one end point to the other.
-      auto* line = new QWidget(parent);
-      line->setAccessibleName(QString());
-      line->setAccessibleDescription(QString());
+      auto* line = new QFrame(parent);
+      line->setFrameShape(QFrame::HLine);
       line->setAutoFillBackground(true);
       QPalette black = line->palette();
       black.setColor(QPalette::Window, toQColor(kSysWindowText));
@@ -104,9 +103,13 @@ Form1Window::Form1Window(const Form1& model, Run run) : model_(model), run_(std:
   for (std::size_t i = 0; i < kForm1Menu.size(); ++i) {
     QAction* a = menuBar()->addAction(qstr(kForm1Menu[i].caption));
     a->setObjectName(qstr(kForm1Menu[i].name));
-    connect(a, &QAction::triggered, this, [this, handler = kMenuHandlers[i]] {
-      run_([handler](Program& p) { (p.*handler)(); });
-    });
+    // The handler runs from the event loop once the trigger has returned, as a push button's
+    // accessible press does: an assistive technology that presses the item gets its answer at
+    // once, not only after the message box the handler may show is dismissed.
+    connect(
+        a, &QAction::triggered, this,
+        [this, handler = kMenuHandlers[i]] { run_([handler](Program& p) { (p.*handler)(); }); },
+        Qt::QueuedConnection);
     menu_[i] = a;
   }
 

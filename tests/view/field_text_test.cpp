@@ -70,6 +70,7 @@ TEST_F(FieldText, ALongValueIsReadWhole) {
 TEST_F(FieldText, TheResetsTextIsShownAndTypingAfterItCounts) {
   window().field(3)->setText(QStringLiteral("4"));
   window().menuItem(0)->trigger();  // Tout effacer
+  QCoreApplication::processEvents();
   EXPECT_EQ(window().field(3)->text(), "0");
   EXPECT_FALSE(window().field(3)->isEnabled());
 

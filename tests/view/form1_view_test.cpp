@@ -218,6 +218,8 @@ TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {
 
 TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
   window().menuItem(2)->trigger();  // A propos
+  EXPECT_TRUE(port.boxes.empty());  // its handler runs from the event loop
+  QCoreApplication::processEvents();
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].title, "A propos");
 
@@ -228,12 +230,14 @@ TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
 
   view.run([](obt::Program& p) { p.setText(3, "4"); });
   window().menuItem(0)->trigger();  // Tout effacer
+  QCoreApplication::processEvents();
   EXPECT_EQ(window().field(3)->text(), "0");
   EXPECT_FALSE(window().field(3)->isEnabled());
   EXPECT_FALSE(window().field(5)->isEnabled());
 
   view.run([](obt::Program& p) { p.setText(4, "1000"); });
   window().menuItem(1)->trigger();  // Vérifier le montage from the menu
+  QCoreApplication::processEvents();
   EXPECT_EQ(view.form4Window()->label(2)->text(), "2.61791666666667");
 }
 
