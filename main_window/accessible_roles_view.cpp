@@ -17,9 +17,8 @@ QAccessibleInterface* rolesFactory(const QString& classname, QObject* object) {
   if (!object->isWidgetType() || classname != QLatin1String(object->metaObject()->className()))
     return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (auto* frame = qobject_cast<QFrame*>(widget);
-      frame && object->metaObject() == &QFrame::staticMetaObject &&
-      frame->frameShape() == QFrame::HLine)
+  if (object->metaObject() == &QFrame::staticMetaObject &&
+      static_cast<QFrame*>(widget)->frameShape() == QFrame::HLine)
     return new SeparatorAccessible(widget);
   if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
     return new QAccessibleWidget(widget, QAccessible::Window);
