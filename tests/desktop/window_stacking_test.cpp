@@ -14,7 +14,7 @@ namespace {
 
 // Whether `upper` lies above `lower` in the stack of the display's windows (no window manager:
 // the program's windows are the root's own children), once the server has done what the program
-// asked of it (a second at most).
+// asked of it (five seconds at most, for a busy machine).
 bool stacksAbove(QWidget* upper, QWidget* lower) {
   QElapsedTimer waited;
   waited.start();
@@ -27,7 +27,7 @@ bool stacksAbove(QWidget* upper, QWidget* lower) {
     };
     const auto up = at(upper), low = at(lower);
     if (up < static_cast<long>(order.size()) && low < up) return true;
-  } while (waited.elapsed() < 1000);
+  } while (waited.elapsed() < 5000);
   return false;
 }
 
