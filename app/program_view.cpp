@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "check/form4_window.h"
+#include "main_window/accessible_roles_view.h"
 #include "main_window/form1_window.h"
 #include "main_window/look_view.h"
 #include "part_choice/chooser_window.h"
@@ -32,6 +33,7 @@ ProgramView::ProgramView(MessagePort* port)
     : qtPort_(port ? nullptr : std::make_unique<QtMessagePort>(*this)),
       program_(port ? *port : *qtPort_),
       sink_([this](UserEvent e) { send(std::move(e)); }) {
+  installAccessibleRoles();
   form1_ = std::make_unique<Form1Window>(program_.form1(), sink_);
 }
 

@@ -51,7 +51,7 @@ std::optional<CheckValues> inputStage(const Form1& form1, Form4& form4) {
 
 void runCheck(Form1& form1, Form4& form4, MessagePort& port) {
   form4.resetVerdicts();
-  form4.shown = true;
+  form4.show();
 
   const std::optional<CheckValues> values = inputStage(form1, form4);
   if (!values) {

@@ -68,7 +68,15 @@ struct Form4 {
   bool quadRingPictureShown = false;                 // Image1
   bool lipSealPictureShown = false;                  // Image2
   bool shown = false;
+  // How many times the check has shown the window. Showing a window that is already open brings
+  // it to the front again, which "shown" alone cannot tell: the view follows this count.
+  int timesShown = 0;
   bool operator==(const Form4&) const = default;
+
+  void show() {
+    shown = true;
+    ++timesShown;
+  }
 
   // The texts that say all is well, written by the reset and at the start of every check.
   void resetVerdicts() {

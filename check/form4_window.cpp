@@ -53,6 +53,8 @@ Form4Window::Form4Window(const Form4& model, UserEventSink send)
     s.label = makeControl(c);
     if (clickableBox(c.role)) s.label->installEventFilter(this);
   }
+  // The showing that makes the window brings it to the front by itself.
+  timesShown_.assume(model_.timesShown);
   render();
 }
 
@@ -113,6 +115,14 @@ void Form4Window::render() {
       });
     }
   }
+  // Shown again by a check while already open: to the front and active, as its first showing
+  // left it, even if another window has come over it since (the main window, clicked).
+  timesShown_.follow(model_.timesShown, [this](int, int) {
+    if (isVisible()) {
+      raise();
+      activateWindow();
+    }
+  });
 }
 
 bool Form4Window::eventFilter(QObject* watched, QEvent* event) {

@@ -40,6 +40,7 @@ class Form4Window : public QWidget {
   const Form4& model_;
   UserEventSink send_;
   std::array<Shows, kForm4Controls.size()> controls_{};
+  Shown<int> timesShown_;  // the model's showings this window has followed
 };
 
 }  // namespace obt

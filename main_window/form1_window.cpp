@@ -77,9 +77,8 @@ QWidget* makeWidget(const WidgetDesign& w, QWidget* parent) {
     }
     case WidgetKind::Line: {
       // A 1-pixel rule in the window-text colour from one end point to the other.
-      auto* line = new QWidget(parent);
-      line->setAccessibleName(QString());
-      line->setAccessibleDescription(QString());
+      auto* line = new QFrame(parent);
+      line->setFrameShape(QFrame::HLine);
       line->setAutoFillBackground(true);
       QPalette black = line->palette();
       black.setColor(QPalette::Window, toQColor(kSysWindowText));
@@ -113,7 +112,11 @@ void Form1Window::makeMenu() {
     QAction* a = menuBar()->addAction(qstr(item.caption));
     a->setObjectName(qstr(item.name));
     const Menu m = *menuNamed(item.name);
-    connect(a, &QAction::triggered, this, [this, m] { send_(MenuClicked{m}); });
+    // The handler runs from the event loop once the trigger has returned, as a push button's
+    // accessible press does: an assistive technology that presses the item gets its answer at
+    // once, not only after the message box the handler may show is dismissed.
+    connect(
+        a, &QAction::triggered, this, [this, m] { send_(MenuClicked{m}); }, Qt::QueuedConnection);
     menu_[static_cast<std::size_t>(m)] = a;
   }
 }

@@ -53,11 +53,19 @@ QPixmap assetPicture(std::string_view file, qreal devicePixelRatio) {
 }
 
 QIcon assetIcon(std::string_view file, qreal devicePixelRatio) {
-  QIcon icon;
-  for (const QPixmap& pixmap : pixmaps(sourceFor(file, 1))) icon.addPixmap(pixmap);
-  if (devicePixelRatio > 1)
-    for (const QPixmap& pixmap : pixmaps(sourceFor(file, devicePixelRatio))) icon.addPixmap(pixmap);
-  return icon;
+  // Kept once made, like the pictures: a window made again (the analysis window, reopened) shows
+  // the same icon instead of new copies of its pixmaps, which Qt would cache each time.
+  static QHash<QString, QIcon> made;
+  const Source source = sourceFor(file, devicePixelRatio);
+  auto it = made.find(source.path);
+  if (it == made.end()) {
+    QIcon icon;
+    for (const QPixmap& pixmap : pixmaps(sourceFor(file, 1))) icon.addPixmap(pixmap);
+    if (devicePixelRatio > 1)
+      for (const QPixmap& pixmap : pixmaps(source)) icon.addPixmap(pixmap);
+    it = made.insert(source.path, icon);
+  }
+  return *it;
 }
 
 }  // namespace obt

@@ -13,7 +13,7 @@ namespace obt {
 // The picture of an asset file for a screen of that device pixel ratio, decoded once.
 QPixmap assetPicture(std::string_view file, qreal devicePixelRatio);
 
-// A window icon: every image of the icon file, and of its "@2x" file above ratio 1.
+// A window icon: every image of the icon file, and of its "@2x" file above ratio 1; made once.
 QIcon assetIcon(std::string_view file, qreal devicePixelRatio);
 
 }  // namespace obt

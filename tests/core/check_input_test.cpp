@@ -93,6 +93,7 @@ TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
     EXPECT_EQ(fProgram.form4().RulesVerdict, designed::kRulesOk);
     EXPECT_EQ(fProgram.form4().ResistanceVerdict, designed::kSealsOk);
     EXPECT_EQ(fProgram.form4().ImprovementProposal, "advice");
+    EXPECT_EQ(fProgram.form4().timesShown, 2);  // shown again before the input failed
   }
 }
 

@@ -128,7 +128,9 @@ TEST(CheckRun, TwoChecksInARowGiveTheSameResult) {
   const Form4 first = fProgram.form4();
   const std::vector<Ctl> marks = shownMarks(f);
   fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4(), first);
+  Form4 again = first;
+  again.timesShown = 2;  // the same window, shown once more: to the front again
+  EXPECT_EQ(fProgram.form4(), again);
   EXPECT_EQ(shownMarks(f), marks);
 }
 

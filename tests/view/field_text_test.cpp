@@ -71,6 +71,7 @@ TEST_F(FieldText, ALongValueIsReadWhole) {
 TEST_F(FieldText, TheResetsTextIsShownAndTypingAfterItCounts) {
   window().field(obt::TextField::Text3)->setText(QStringLiteral("4"));
   window().menuItem(obt::Menu::eff)->trigger();  // Tout effacer
+  QCoreApplication::processEvents();
   EXPECT_EQ(window().field(obt::TextField::Text3)->text(), "0");
   EXPECT_FALSE(window().field(obt::TextField::Text3)->isEnabled());
 

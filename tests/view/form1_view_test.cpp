@@ -218,6 +218,8 @@ TEST_F(ProgramFixture, TabOrderFollowsTheDesign) {
 
 TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
   window().menuItem(obt::Menu::apro)->trigger();  // A propos
+  EXPECT_TRUE(port.boxes.empty());                // its handler runs from the event loop
+  QCoreApplication::processEvents();
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].title, "A propos");
 
@@ -229,12 +231,14 @@ TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
 
   view.send(obt::TextChanged{obt::TextField::Text3, "4"});
   window().menuItem(obt::Menu::eff)->trigger();  // Tout effacer
+  QCoreApplication::processEvents();
   EXPECT_EQ(window().field(obt::TextField::Text3)->text(), "0");
   EXPECT_FALSE(window().field(obt::TextField::Text3)->isEnabled());
   EXPECT_FALSE(window().field(obt::TextField::Text5)->isEnabled());
 
   view.send(obt::TextChanged{obt::TextField::Text4, "1000"});
   window().menuItem(obt::Menu::test)->trigger();  // Vérifier le montage from the menu
+  QCoreApplication::processEvents();
   EXPECT_EQ(view.form4Window()->control("Label2")->text(), "2.61791666666667");
 }
 

@@ -106,8 +106,10 @@ void expectBox(const SeenBox& b, std::string_view title, std::string_view text,
 
 TEST_F(RealMessageBoxes, AboutBoxEachTimeTheSame) {
   for (int i = 0; i < 2; ++i) {
-    const std::vector<SeenBox> boxes =
-        boxesDuring([&] { window().menuItem(obt::Menu::apro)->trigger(); });
+    const std::vector<SeenBox> boxes = boxesDuring([&] {
+      window().menuItem(obt::Menu::apro)->trigger();
+      QCoreApplication::processEvents();  // the item's handler runs from the event loop
+    });
     ASSERT_EQ(boxes.size(), 1u);
     const SeenBox& b = boxes[0];
     expectBox(b, "A propos",
