@@ -1,23 +1,21 @@
 // The look of the windows as the eye sees it, read off their pixels: the fields' text and edges
 // enabled and disabled, the check button's capitals, the etched frames and their captions, the
 // separator line, a pressed button's caption, the analysis window's values and boxes, the hint
-// band. Where a text is checked, the test draws it itself in the face the design's font is shown
-// in, and its ink must be the same, pixel for pixel, wherever it lies.
+// band. Where a text is checked, the test draws it itself in the face that shows the design's font,
+// and the ink on screen must match it wherever it lies: its size, its amount and its darkest shade.
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
-#include "check/form4_window.h"
 #include "designed_look.h"
 #include "view_fixture.h"
 
@@ -98,8 +96,8 @@ QImage textInk(const QString& text, const designed::Face& face, const QColor& pe
   return ::testing::AssertionSuccess();
 }
 
-// The lines of ink in a region, top to bottom, each cropped to its ink: rows of ink separated by
-// rows with none. Their ink boxes.
+// The ink box of each line of ink in a region, top to bottom: rows of ink separated by rows with
+// none.
 std::vector<QRect> inkLines(const QImage& img, const QRect& region, const QColor& background) {
   std::vector<QRect> lines;
   const auto ink = notColour(background);
@@ -223,9 +221,10 @@ TEST_F(LookFacts, CheckButtonCaptionInCapitals) {
                        textInk(QStringLiteral("MONTAGE"), designed::kFelix14, kBlack, grey), grey));
 }
 
-// An etched frame: a shadow line with a white line inside it on every side, the top ones through
-// the middle of the caption's line. The caption's line starts 9 pixels in from the frame's left
-// edge, at the frame's top; the top lines break from 2 pixels before it to 2 pixels after it.
+// An etched frame: a shadow line with a white line inside it on every side, the top ones on rows 6
+// and 7, through the middle of the caption's 13-pixel line. The caption's line starts 9 pixels in
+// from the frame's left edge, at the frame's top; the top lines break from 2 pixels before it to
+// 2 pixels after it.
 TEST_F(LookFacts, EtchedFramesAndTheirCaptions) {
   const struct {
     const char* name;
@@ -235,7 +234,7 @@ TEST_F(LookFacts, EtchedFramesAndTheirCaptions) {
                 {"Frame3", "Ajouter un joint"}};
   const QFont font = designed::fontOf(designed::kComic8);
   const QFontMetrics fm(font);
-  const int captionLeft = 9, topLine = fm.height() / 2;
+  const int captionLeft = 9, topLine = 6;
   for (const auto& f : frames) {
     SCOPED_TRACE(f.name);
     QWidget* frame = named(f.name);
