@@ -244,6 +244,7 @@ TEST_F(DrawingMouse, EveryButtonPlacesAlike) {
   for (const auto& p : presses) {
     SCOPED_TRACE(::testing::Message() << p.button << " with " << p.modifiers);
     reset->trigger();
+    QCoreApplication::processEvents();  // the item's handler runs from the event loop
     ASSERT_FALSE(drawn("Image12"));
     move(upperEdgeRow);
     press(upperEdgeRow, p.button, p.modifiers);
@@ -275,6 +276,7 @@ TEST_F(DrawingMouse, TheLipSealsUpperRowTellsOneToAPressThatReachesTheDrawing) {
   EXPECT_TRUE(drawn("Image36"));
 
   window().findChild<QAction*>(QStringLiteral("eff"))->trigger();
+  QCoreApplication::processEvents();  // the item's handler runs from the event loop
   move(upperRow);
   EXPECT_TRUE(drawn("Image36"));
   press(upperRow);

@@ -153,7 +153,10 @@ class LookFacts : public ProgramFixture {
     return w;
   }
   QPushButton* button(const char* name) { return static_cast<QPushButton*>(named(name)); }
-  void resetDrawing() { window().findChild<QAction*>(QStringLiteral("eff"))->trigger(); }
+  void resetDrawing() {
+    window().findChild<QAction*>(QStringLiteral("eff"))->trigger();
+    QCoreApplication::processEvents();  // the item's handler runs from the event loop
+  }
   void type(const char* field, const char* text) {
     auto* edit = static_cast<QLineEdit*>(named(field));
     edit->selectAll();
