@@ -103,9 +103,12 @@ void applyLook() {
     p.setColor(g, QPalette::HighlightedText, white);
     p.setColor(g, QPalette::ToolTipBase, QColor(255, 255, 225));
     p.setColor(g, QPalette::ToolTipText, black);
+  }
+  // The three-dimensional edges: highlight, light, shadow and dark shadow, the same on a disabled
+  // control (a disabled field keeps the sunken edge of every field).
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(g, QPalette::Light, white);
     p.setColor(g, QPalette::Midlight, QColor(227, 227, 227));
-    // The three-dimensional edges: highlight, light, shadow and dark shadow.
     p.setColor(g, QPalette::Mid, QColor(160, 160, 160));
     p.setColor(g, QPalette::Dark, QColor(160, 160, 160));
     p.setColor(g, QPalette::Shadow, QColor(105, 105, 105));

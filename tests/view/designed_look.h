@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -77,3 +78,8 @@ inline QColor colour(unsigned bgr) {
 }
 
 }  // namespace designed
+
+// Failures name a colour by its components.
+inline void PrintTo(const QColor& c, std::ostream* os) {
+  *os << "(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}

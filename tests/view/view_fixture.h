@@ -2,6 +2,7 @@
 // A running program on the offscreen platform, with message boxes recorded instead of shown.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,15 @@ inline constexpr obt::Command kCommands[] = {obt::Command::Command1, obt::Comman
 
 class ProgramFixture : public ::testing::Test {
  protected:
-  ProgramFixture() { view.start(); }
+  ProgramFixture() {
+    view.start();
+    // Each test starts with no button held and the pointer beside the drawing, where nothing hears
+    // it: Qt reports no movement to where the pointer already is, and QTest reports a button that
+    // an earlier test left down as held.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    QCursor::setPos(window().canvas()->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+  }
   const obt::Form1& model() { return view.program().form1(); }
   const obt::Program& program() { return view.program(); }
   obt::Form1Window& window() { return view.form1Window(); }
