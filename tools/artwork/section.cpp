@@ -276,10 +276,10 @@ void Section::lipSeal(BoreEnd end) {
   p_.drawImage(left, kMirrorSum - recessTop - height + 1, laid(local.mirrored(!inner, true)));
 }
 
-QImage oRingSectionPicture(int scale) {
+QImage oRingSectionPicture(QSize size, int scale) {
   // The same picture serves every place: a round section, outlined but on its left where it
   // presses against what it seals, lavender round it.
-  QImage img(13 * scale, 14 * scale, QImage::Format_RGB32);
+  QImage img(size * scale, QImage::Format_RGB32);
   img.fill(toQColor(kWallLavender));
   QPainter q(&img);
   q.scale(scale, scale);
