@@ -54,10 +54,11 @@ constexpr GasketPreview kGasketPreviews[] = {
     {"shaft_inside_gasket", Ctl::Image8},
 };
 
-// A strip of the flat gasket, painted as the program paints the shape at window twips `t`.
-void paintStrip(QPainter& p, Ctl shape, QRect t) {
+// A strip of the flat gasket, its shape moved to `left`, `top` and `height` (window twips) and
+// painted as the program paints it.
+void paintStrip(QPainter& p, Ctl shape, int left, int top, int height) {
   const obt::ControlDesign& d = obt::design(shape);
-  const QRect r = obt::pxRect(t.x(), t.y(), t.width(), t.height());
+  const QRect r = obt::pxRect(left, top, d.width, height);
   p.fillRect(r, obt::toQColor(d.backColour));
   if (d.hatch != obt::Hatch::None)
     p.fillRect(
@@ -79,10 +80,8 @@ QImage withGasket(const QString& dir, Ctl drawing) {
   const QPoint origin = obt::artwork::drawingArea().topLeft();
   QPainter p(&img);
   p.translate(-origin);
-  const obt::ControlDesign& upper = obt::design(Ctl::Shape4);
-  const obt::ControlDesign& lower = obt::design(Ctl::Shape5);
-  paintStrip(p, Ctl::Shape4, {at.stripsLeft, at.upperTop, upper.width, at.height});
-  paintStrip(p, Ctl::Shape5, {at.stripsLeft, at.lowerTop, lower.width, at.height});
+  paintStrip(p, Ctl::Shape4, at.stripsLeft, at.upperTop, at.height);
+  paintStrip(p, Ctl::Shape5, at.stripsLeft, at.lowerTop, at.height);
   p.resetTransform();
   for (const Layer& l : patches) {
     const QRect local = obt::artwork::placeOf(l.control, l.leftTwips).translated(-origin);
