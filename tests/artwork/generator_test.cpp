@@ -8,6 +8,7 @@
 
 #include "tests/artwork/artwork_test_support.h"
 #include "tools/artwork/artwork.h"
+#include "tools/artwork/pictures.h"
 
 namespace obt::artwork::test {
 namespace {
@@ -115,6 +116,20 @@ TEST(GeneratorOutput, ReportsADirectoryItCannotWrite) {
   blocker.close();
   // A file where the output directory should be.
   EXPECT_FALSE(writeAll(dir.filePath("taken")).isEmpty());
+}
+
+// Each picture has one recipe, keyed by a control that shows it: a design that gives two recipes
+// one file, or shows a picture no recipe draws, is refused by the file's name. Icons are drawn
+// apart.
+TEST(Recipes, DrawEveryPictureOnce) {
+  const auto blank = [](QSize, int) { return QImage(); };
+  const std::vector<Recipe> recipes{
+      {{"a.jpg", {4, 4}}, blank}, {{"b.jpg", {4, 4}}, blank}, {{"a.jpg", {4, 4}}, blank}};
+  EXPECT_EQ(recipeProblem(recipes, {}).toStdString(), "two recipes draw a.jpg");
+  const std::vector<AssetFile> files{{"b.jpg", {4, 4}}, {"a.jpg", {4, 4}}, {"form1.ico", {32, 32}}};
+  EXPECT_EQ(recipeProblem(std::span(recipes).first(2), files).toStdString(), "");
+  EXPECT_EQ(recipeProblem(std::span(recipes).first(1), files).toStdString(),
+            "no recipe draws b.jpg");
 }
 
 }  // namespace

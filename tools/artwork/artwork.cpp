@@ -34,8 +34,7 @@ std::vector<Asset> renderAll() {
         a.image = form4Icon(big, scale);
         a.smallIcon = form4Icon(small, scale);
       } else {
-        a.image = sectionPicture(f.file, scale);
-        if (a.image.isNull()) a.image = perspectivePicture(f.file, f.size, scale);
+        a.image = picture(f, scale);
       }
       out.push_back(std::move(a));
     }
@@ -102,9 +101,8 @@ QImage composite(const QString& dir, std::span<const Layer> layers) {
   QPainter p(&out);
   p.translate(-area.topLeft());
   for (const Layer& l : layers) {
-    const Form1Picture pic = form1Picture(l.control);
-    const QImage img(QDir(dir).filePath(qstr(pic.file)));
-    p.drawImage(px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(), img);
+    const QImage img(QDir(dir).filePath(qstr(form1Picture(l.control).file)));
+    p.drawImage(placeOf(l.control, l.leftTwips).topLeft(), img);
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,8 +51,8 @@ QByteArray resourceList();
 
 // One picture control laid on Form1's drawing, at its design place or moved to leftTwips.
 struct Layer {
-  std::string_view control;
-  int leftTwips = -1;
+  Ctl control;
+  std::optional<int> leftTwips = std::nullopt;
 };
 
 // Form1's drawing area at 1 pixel to the pixel, white, with the layers laid on it back to

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "main_window/twips.h"
+#include "tools/artwork/design.h"
 
 namespace obt::artwork {
 
@@ -93,12 +93,15 @@ constexpr Rgb shadeRow(std::span<const ShadeStop> stops, int y, int top, int bot
 }
 
 // ---------------------------------------------------------------------------------------------
-// The housing in section (window pixels; every number is an outline's row or column).
+// The housing in section (window pixels; every number is an outline's row or column). Where the
+// design lays a picture on an outline, the outline is where that picture lies.
 namespace housing {
-inline constexpr int kInnerFaceX = 7035 / kTwipsPerPixel;   // 469
-inline constexpr int kOuterFaceX = 8400 / kTwipsPerPixel;   // 560
-inline constexpr int kBoreTopY = 5055 / kTwipsPerPixel;     // 337
-inline constexpr int kBoreBottomY = 7770 / kTwipsPerPixel;  // 518
+// The lip seals' pictures span their recesses from the face to the back wall: the inner end's
+// from the inner face, the outer end's to the outer face.
+inline constexpr int kInnerFaceX = placed::left(Ctl::Image36);   // 469
+inline constexpr int kOuterFaceX = placed::right(Ctl::Image38);  // 560
+inline constexpr int kBoreTopY = 337;
+inline constexpr int kBoreBottomY = 518;
 inline constexpr int kWallThickness = 57;
 inline constexpr int kTopWallOuterY = 185;
 inline constexpr int kTopWallInnerY = kTopWallOuterY + kWallThickness - 1;           // 241
@@ -110,6 +113,11 @@ inline constexpr int kInnerCornerRadius = 10;
 inline constexpr int kRaised = -1;
 // The drawing is symmetric about the bore's axis: row y mirrors to kMirrorSum - y.
 inline constexpr int kMirrorSum = kBoreTopY + kBoreBottomY;  // 855
+// The O-rings pressed into the corners of the faces and the bore lie against the faces.
+static_assert(placed::left(Ctl::Image16) == kInnerFaceX &&
+              placed::left(Ctl::Image17) == kInnerFaceX);
+static_assert(placed::right(Ctl::Image14) == kOuterFaceX &&
+              placed::right(Ctl::Image15) == kOuterFaceX);
 }  // namespace housing
 
 // The parts in the bore (window pixels, outline to outline).
@@ -122,37 +130,43 @@ inline constexpr int kDiscInsideTop = 276, kDiscInsideBottom = 578;    // Image3
 inline constexpr int kCollarWidth = 31;
 inline constexpr int kCollarOutsideTop = 276, kCollarOutsideBottom = 577;  // Image4
 inline constexpr int kCollarInsideTop = 275, kCollarInsideBottom = 578;    // Image5
-inline constexpr int kSpigotInnerEndX = 7860 / kTwipsPerPixel;             // 524, Image4
-inline constexpr int kSpigotOuterEndX = 7590 / kTwipsPerPixel;             // 506, Image5
-// The flat gasket pushes the plug 8 pixels away from the face.
-inline constexpr int kGasketShift = 120 / kTwipsPerPixel;
+inline constexpr int kSpigotInnerEndX = 524;                               // Image4
+inline constexpr int kSpigotOuterEndX = 506;                               // Image5
+// The flat gasket, as thick as its strips are wide, outline to outline, pushes the plug's collar
+// from the face onto its far outline; the gasket's patches end on the collar's face.
+inline constexpr int kGasketShift = placed::width(Ctl::Shape4) - 1;  // 8
+static_assert(placed::right(Ctl::Image31) == housing::kOuterFaceX + kGasketShift);
+static_assert(placed::left(Ctl::Image32) == housing::kInnerFaceX - kGasketShift);
 // Shafts: the small diameter lies one pixel inside the bore's outlines.
 inline constexpr int kShaftTopY = housing::kBoreTopY + 1;        // 338
 inline constexpr int kShaftBottomY = housing::kBoreBottomY - 1;  // 517
 inline constexpr int kShoulderTopY = 291, kShoulderBottomY = 564;
-inline constexpr int kShoulderOutsideWidth = 92;  // Image7, outline to outline
-inline constexpr int kShoulderInsideWidth = 93;   // Image8, its face on the housing's face
-inline constexpr int kShoulderOutsideFaceX = 8430 / kTwipsPerPixel;  // 562, Image7
-inline constexpr int kShaftOutsideLeftEndX = 380;                    // Image7
-inline constexpr int kShoulderInsideFaceX = housing::kInnerFaceX;    // Image8
-inline constexpr int kShaftInsideRightEndX = 649;                    // Image8
-// Where the gasket pushes the shoulders (Image33 and Image35).
-inline constexpr int kShoulderOutsideGasketFaceX = 8520 / kTwipsPerPixel;  // 568
-inline constexpr int kShoulderInsideGasketFaceX = 6885 / kTwipsPerPixel;   // 459
+inline constexpr int kShoulderOutsideWidth = 92;   // Image7, outline to outline
+inline constexpr int kShoulderInsideWidth = 93;    // Image8, its face on the housing's face
+inline constexpr int kShoulderOutsideFaceX = 562;  // Image7
+inline constexpr int kShaftOutsideLeftEndX = 380;  // Image7
+inline constexpr int kShoulderInsideFaceX = housing::kInnerFaceX;  // Image8
+inline constexpr int kShaftInsideRightEndX = 649;                  // Image8
+// Where the gasket pushes the shoulders: their patches, Image33 and Image35, start and end on the
+// shoulder's face.
+inline constexpr int kShoulderOutsideGasketFaceX = placed::left(Ctl::Image33);  // 568
+inline constexpr int kShoulderInsideGasketFaceX = placed::right(Ctl::Image35);  // 459
 }  // namespace parts
 
 // Seals (window pixels).
 namespace seals {
-inline constexpr int kORingSize = 12;  // an O-ring section is a round dot 12 pixels across
-// A groove is as wide as the O-ring; the bore-groove picture has 3 columns of bore each side.
-inline constexpr int kBoreGrooveMargin = 3;
-// Lip seals sit in a recess cut into the end of the bore, from the face to its back wall.
-inline constexpr int kLipRecessTopY = 291;
-inline constexpr int kLipRecessInnerBackX = 524;
-inline constexpr int kLipRecessOuterBackX = 506;
+// An O-ring section is a round dot as wide as a shaft groove's picture; the groove is as wide as
+// the O-ring, and the bore-groove picture has the bore each side of it.
+inline constexpr int kORingSize = placed::width(Ctl::Image9);                             // 12
+inline constexpr int kBoreGrooveMargin = (placed::width(Ctl::Image12) - kORingSize) / 2;  // 3
+// Lip seals sit in a recess cut into the end of the bore, from the face to its back wall: their
+// pictures span it, from its top.
+inline constexpr int kLipRecessTopY = placed::top(Ctl::Image36);          // 291
+inline constexpr int kLipRecessInnerBackX = placed::right(Ctl::Image36);  // 524
+inline constexpr int kLipRecessOuterBackX = placed::left(Ctl::Image38);   // 506
 inline constexpr int kLipSealWidth = 44;  // from the recess's back wall towards the face
 // The O-ring pictures of the grooves of a shaft or spigot are this long.
-inline constexpr int kPartGrooveLength = 180;
+inline constexpr int kPartGrooveLength = placed::height(Ctl::Image9);  // 180
 
 // The lip seal's section, in the seal's own pixels: s across from its left outline (towards the
 // face) to 43 on the back wall, row down from the recess's top to 46 on the shaft. The lip runs

@@ -3,9 +3,11 @@
 // this one keeps every pixel's colour, so the outlines stay crisp. Standard tables throughout.
 #include "tools/artwork/jpeg_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace obt::artwork {
@@ -206,100 +208,130 @@ void huffmanTable(QByteArray& out, int classAndId, const HuffmanSpec& table) {
   for (std::uint8_t s : table.symbols) out.append(static_cast<char>(s));
 }
 
-}  // namespace
+// A marker segment: the marker, then the length of what follows (counting the length itself),
+// then the contents.
+void segment(QByteArray& out, int m, const QByteArray& contents) {
+  marker(out, m);
+  put16(out, 2 + static_cast<int>(contents.size()));
+  out.append(contents);
+}
 
-QByteArray encodeJpeg(const QImage& image, int quality, bool greyscale) {
-  const QImage img = image.convertToFormat(QImage::Format_RGB32);
-  const int w = img.width(), h = img.height();
-  const int components = greyscale ? 1 : 3;
-  const std::array<int, 64> lumaQuant = scaled(kLuminanceQuant, quality);
-  const std::array<int, 64> chromaQuant = scaled(kChrominanceQuant, quality);
+// JFIF version 1.1, square pixels, no thumbnail.
+void jfifHeader(QByteArray& out) {
+  QByteArray c("JFIF", 5);
+  c.append(static_cast<char>(1));
+  c.append(static_cast<char>(1));
+  c.append('\0');
+  put16(c, 1);
+  put16(c, 1);
+  c.append('\0');
+  c.append('\0');
+  segment(out, 0xE0, c);
+}
+
+void quantisationTables(QByteArray& out, std::span<const std::array<int, 64>> tables) {
+  QByteArray c;
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    c.append(static_cast<char>(t));
+    for (int i : kZigzag) c.append(static_cast<char>(tables[t][static_cast<std::size_t>(i)]));
+  }
+  segment(out, 0xDB, c);
+}
+
+// Baseline, 8 bits a sample, every component at full resolution; the first takes the luminance's
+// quantisation table, the others the chrominance's.
+void frameHeader(QByteArray& out, QSize size, int components) {
+  QByteArray c;
+  c.append(static_cast<char>(8));
+  put16(c, size.height());
+  put16(c, size.width());
+  c.append(static_cast<char>(components));
+  for (int i = 0; i < components; ++i) {
+    c.append(static_cast<char>(i + 1));
+    c.append(static_cast<char>(0x11));  // full resolution
+    c.append(static_cast<char>(i == 0 ? 0 : 1));
+  }
+  segment(out, 0xC0, c);
+}
+
+void huffmanTables(QByteArray& out, bool greyscale) {
+  QByteArray c;
+  huffmanTable(c, 0x00, kDcLuminance);
+  huffmanTable(c, 0x10, kAcLuminance);
+  if (!greyscale) {
+    huffmanTable(c, 0x01, kDcChrominance);
+    huffmanTable(c, 0x11, kAcChrominance);
+  }
+  segment(out, 0xC4, c);
+}
+
+// One scan of every component, interleaved, the first coded with the luminance's Huffman tables.
+void scanHeader(QByteArray& out, int components) {
+  QByteArray c;
+  c.append(static_cast<char>(components));
+  for (int i = 0; i < components; ++i) {
+    c.append(static_cast<char>(i + 1));
+    c.append(static_cast<char>(i == 0 ? 0x00 : 0x11));
+  }
+  c.append('\0');
+  c.append(static_cast<char>(63));
+  c.append('\0');
+  segment(out, 0xDA, c);
+}
+
+// The 8 x 8 block of the picture whose top-left pixel is (bx, by), as luminance and the two
+// chrominances, level-shifted. Past the picture's edge, its last row and column repeat.
+std::array<std::array<double, 64>, 3> colourBlock(const QImage& img, int bx, int by) {
+  std::array<std::array<double, 64>, 3> block{};
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const QRgb p =
+          img.pixel(std::min(bx + x, img.width() - 1), std::min(by + y, img.height() - 1));
+      const double r = qRed(p), g = qGreen(p), b = qBlue(p);
+      const std::size_t k = static_cast<std::size_t>(y * 8 + x);
+      block[0][k] = 0.299 * r + 0.587 * g + 0.114 * b - 128;
+      block[1][k] = -0.168736 * r - 0.331264 * g + 0.5 * b;
+      block[2][k] = 0.5 * r - 0.418688 * g - 0.081312 * b;
+    }
+  }
+  return block;
+}
+
+// The picture's coded blocks, left to right and top to bottom, each component in turn.
+void scanData(QByteArray& out, const QImage& img, int components,
+              std::span<const std::array<int, 64>, 2> quant) {
   const std::array<Code, 256> dcL = codes(kDcLuminance), acL = codes(kAcLuminance),
                               dcC = codes(kDcChrominance), acC = codes(kAcChrominance);
-
-  QByteArray out;
-  marker(out, 0xD8);
-  marker(out, 0xE0);  // JFIF
-  put16(out, 16);
-  out.append("JFIF", 5);
-  out.append(static_cast<char>(1));
-  out.append(static_cast<char>(1));
-  out.append('\0');
-  put16(out, 1);
-  put16(out, 1);
-  out.append('\0');
-  out.append('\0');
-
-  marker(out, 0xDB);
-  put16(out, 2 + 65 * (greyscale ? 1 : 2));
-  for (int t = 0; t < (greyscale ? 1 : 2); ++t) {
-    out.append(static_cast<char>(t));
-    const std::array<int, 64>& q = t == 0 ? lumaQuant : chromaQuant;
-    for (int i : kZigzag) out.append(static_cast<char>(q[static_cast<std::size_t>(i)]));
-  }
-
-  marker(out, 0xC0);
-  put16(out, 8 + 3 * components);
-  out.append(static_cast<char>(8));
-  put16(out, h);
-  put16(out, w);
-  out.append(static_cast<char>(components));
-  for (int c = 0; c < components; ++c) {
-    out.append(static_cast<char>(c + 1));
-    out.append(static_cast<char>(0x11));  // full resolution
-    out.append(static_cast<char>(c == 0 ? 0 : 1));
-  }
-
-  marker(out, 0xC4);
-  const auto tableLength = [](const HuffmanSpec& s) {
-    return 17 + static_cast<int>(s.symbols.size());
-  };
-  int length = 2 + tableLength(kDcLuminance) + tableLength(kAcLuminance);
-  if (!greyscale) length += tableLength(kDcChrominance) + tableLength(kAcChrominance);
-  put16(out, length);
-  huffmanTable(out, 0x00, kDcLuminance);
-  huffmanTable(out, 0x10, kAcLuminance);
-  if (!greyscale) {
-    huffmanTable(out, 0x01, kDcChrominance);
-    huffmanTable(out, 0x11, kAcChrominance);
-  }
-
-  marker(out, 0xDA);
-  put16(out, 6 + 2 * components);
-  out.append(static_cast<char>(components));
-  for (int c = 0; c < components; ++c) {
-    out.append(static_cast<char>(c + 1));
-    out.append(static_cast<char>(c == 0 ? 0x00 : 0x11));
-  }
-  out.append('\0');
-  out.append(static_cast<char>(63));
-  out.append('\0');
-
-  std::array<Component, 3> comp{Component{&lumaQuant, &dcL, &acL},
-                                Component{&chromaQuant, &dcC, &acC},
-                                Component{&chromaQuant, &dcC, &acC}};
+  std::array<Component, 3> comp{Component{&quant[0], &dcL, &acL}, Component{&quant[1], &dcC, &acC},
+                                Component{&quant[1], &dcC, &acC}};
   const Dct dct;
   BitWriter bits(out);
-  for (int by = 0; by < h; by += 8) {
-    for (int bx = 0; bx < w; bx += 8) {
-      std::array<std::array<double, 64>, 3> block{};
-      for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          // Past the picture's edge, repeat its last row and column.
-          const QRgb p = img.pixel(std::min(bx + x, w - 1), std::min(by + y, h - 1));
-          const double r = qRed(p), g = qGreen(p), b = qBlue(p);
-          const std::size_t k = static_cast<std::size_t>(y * 8 + x);
-          block[0][k] = 0.299 * r + 0.587 * g + 0.114 * b - 128;
-          block[1][k] = -0.168736 * r - 0.331264 * g + 0.5 * b;
-          block[2][k] = 0.5 * r - 0.418688 * g - 0.081312 * b;
-        }
-      }
+  for (int by = 0; by < img.height(); by += 8) {
+    for (int bx = 0; bx < img.width(); bx += 8) {
+      const std::array<std::array<double, 64>, 3> block = colourBlock(img, bx, by);
       for (std::size_t c = 0; c < static_cast<std::size_t>(components); ++c)
         encodeBlock(bits, dct, block[c], comp[c]);
     }
   }
   bits.finish();
-  marker(out, 0xD9);
+}
+
+}  // namespace
+
+QByteArray encodeJpeg(const QImage& image, int quality, bool greyscale) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  const int components = greyscale ? 1 : 3;
+  const std::array<std::array<int, 64>, 2> quant{scaled(kLuminanceQuant, quality),
+                                                 scaled(kChrominanceQuant, quality)};
+  QByteArray out;
+  marker(out, 0xD8);  // start of image
+  jfifHeader(out);
+  quantisationTables(out, std::span(quant).first(greyscale ? 1 : 2));
+  frameHeader(out, img.size(), components);
+  huffmanTables(out, greyscale);
+  scanHeader(out, components);
+  scanData(out, img, components, quant);
+  marker(out, 0xD9);  // end of image
   return out;
 }
 

@@ -9,71 +9,85 @@
 #include <cstdio>
 #include <vector>
 
+#include "main_window/look_view.h"
 #include "placement/zones.h"
 #include "tools/artwork/artwork.h"
 
 namespace {
 
+using obt::Ctl;
 using obt::artwork::Layer;
 
 struct Preview {
   const char* name;
   std::vector<Layer> layers;  // back to front
-  bool gasket = false;        // the flat gasket's strips of the drawing laid under its patches
 };
 
 std::vector<Preview> previews() {
-  using obt::artwork::image34LeftOnImage7;
-  using obt::artwork::image34LeftOnImage8;
+  using enum Ctl;
   return {
-      {"drawing_with_seals", {{"Image1"}, {"Image7"}, {"Image9"}, {"Image37"}, {"Image36"}}},
-      {"bare_bore_grooves", {{"Image1"}, {"Image12"}, {"Image13"}}},
-      {"bare_lip_seals", {{"Image1"}, {"Image39"}, {"Image38"}, {"Image37"}, {"Image36"}}},
-      {"smooth_shaft", {{"Image1"}, {"Image13"}, {"Image12"}, {"Image6"}, {"Image9"}, {"Image10"}}},
+      {"drawing_with_seals", {{Image1}, {Image7}, {Image9}, {Image37}, {Image36}}},
+      {"bare_bore_grooves", {{Image1}, {Image12}, {Image13}}},
+      {"bare_lip_seals", {{Image1}, {Image39}, {Image38}, {Image37}, {Image36}}},
+      {"smooth_shaft", {{Image1}, {Image13}, {Image12}, {Image6}, {Image9}, {Image10}}},
       {"disc_outside",
-       {{"Image1"},
-        {"Image2"},
-        {"Image13"},
-        {"Image12"},
-        {"Image26"},
-        {"Image25"},
-        {"Image30"},
-        {"Image29"}}},
-      {"disc_inside",
-       {{"Image1"}, {"Image3"}, {"Image13"}, {"Image23"}, {"Image24"}, {"Image28"}, {"Image27"}}},
-      {"plug_outside",
-       {{"Image1"}, {"Image4"}, {"Image13"}, {"Image14"}, {"Image15"}, {"Image18"}}},
-      {"plug_outside_gasket", {{"Image1"}, {"Image4"}, {"Image31"}}, true},
-      {"plug_inside", {{"Image1"}, {"Image5"}, {"Image11"}, {"Image12"}, {"Image16"}, {"Image17"}}},
-      {"plug_inside_gasket", {{"Image1"}, {"Image5"}, {"Image32"}}, true},
+       {{Image1}, {Image2}, {Image13}, {Image12}, {Image26}, {Image25}, {Image30}, {Image29}}},
+      {"disc_inside", {{Image1}, {Image3}, {Image13}, {Image23}, {Image24}, {Image28}, {Image27}}},
+      {"plug_outside", {{Image1}, {Image4}, {Image13}, {Image14}, {Image15}, {Image18}}},
+      {"plug_inside", {{Image1}, {Image5}, {Image11}, {Image12}, {Image16}, {Image17}}},
       {"shaft_outside",
-       {{"Image1"},
-        {"Image7"},
-        {"Image19"},
-        {"Image20"},
-        {"Image21"},
-        {"Image22"},
-        {"Image9"},
-        {"Image10"}}},
-      {"shaft_outside_gasket",
-       {{"Image1"}, {"Image7"}, {"Image33"}, {"Image34", image34LeftOnImage7()}},
-       true},
-      {"shaft_outside_lips",
-       {{"Image1"}, {"Image7"}, {"Image39"}, {"Image38"}, {"Image37"}, {"Image36"}}},
-      {"shaft_inside", {{"Image1"}, {"Image8"}, {"Image10"}, {"Image9"}, {"Image37"}, {"Image36"}}},
-      {"shaft_inside_gasket",
-       {{"Image1"}, {"Image8"}, {"Image35"}, {"Image34", image34LeftOnImage8()}},
-       true},
+       {{Image1}, {Image7}, {Image19}, {Image20}, {Image21}, {Image22}, {Image9}, {Image10}}},
+      {"shaft_outside_lips", {{Image1}, {Image7}, {Image39}, {Image38}, {Image37}, {Image36}}},
+      {"shaft_inside", {{Image1}, {Image8}, {Image10}, {Image9}, {Image37}, {Image36}}},
   };
 }
 
-// The flat gasket's two strips on a drawing, as the program places them, in window twips.
-std::vector<QRect> gasketStrips(std::string_view drawing) {
-  const obt::GasketRow& g = *obt::drawingZones(*obt::controlByName(drawing))->gasket;
-  const obt::ControlDesign& patch = obt::design(g.patch);
-  const int left = g.stripsRightOfPatch ? patch.left + patch.width : g.left;
-  const int width = obt::design(obt::Ctl::Shape4).width;
-  return {{left, g.upperTop, width, g.height}, {left, g.lowerTop, width, g.height}};
+// The drawings shown with the flat gasket on them.
+struct GasketPreview {
+  const char* name;
+  Ctl drawing;
+};
+constexpr GasketPreview kGasketPreviews[] = {
+    {"plug_outside_gasket", Ctl::Image4},
+    {"plug_inside_gasket", Ctl::Image5},
+    {"shaft_outside_gasket", Ctl::Image7},
+    {"shaft_inside_gasket", Ctl::Image8},
+};
+
+// A strip of the flat gasket, its shape moved to `left`, `top` and `height` (window twips) and
+// painted as the program paints it.
+void paintStrip(QPainter& p, Ctl shape, int left, int top, int height) {
+  const obt::ControlDesign& d = obt::design(shape);
+  const QRect r = obt::pxRect(left, top, d.width, height);
+  p.fillRect(r, obt::toQColor(d.backColour));
+  if (d.hatch != obt::Hatch::None)
+    p.fillRect(
+        r, QBrush(Qt::black, d.hatch == obt::Hatch::Cross ? Qt::CrossPattern : Qt::FDiagPattern));
+  p.setPen(QPen(obt::toQColor(d.foreColour), d.borderPixels));
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+// The drawing with the flat gasket as the program shows it: its two strips over the drawing,
+// under its patch and filler.
+QImage withGasket(const QString& dir, Ctl drawing) {
+  const obt::GasketRow& g = *obt::drawingZones(drawing)->gasket;
+  const obt::GasketPlacement at = obt::gasketPlacement(g);
+  std::vector<Layer> patches{{g.patch}};
+  if (at.fillerLeft) patches.push_back({Ctl::Image34, at.fillerLeft});
+  const std::vector<Layer> layers{{Ctl::Image1}, {drawing}};
+  QImage img = obt::artwork::composite(dir, layers);
+  const QImage top = obt::artwork::composite(dir, patches);
+  const QPoint origin = obt::artwork::drawingArea().topLeft();
+  QPainter p(&img);
+  p.translate(-origin);
+  paintStrip(p, Ctl::Shape4, at.stripsLeft, at.upperTop, at.height);
+  paintStrip(p, Ctl::Shape5, at.stripsLeft, at.lowerTop, at.height);
+  p.resetTransform();
+  for (const Layer& l : patches) {
+    const QRect local = obt::artwork::placeOf(l.control, l.leftTwips).translated(-origin);
+    p.drawImage(local.topLeft(), top.copy(local));
+  }
+  return img;
 }
 
 QImage enlarged(const QImage& img, int k) {
@@ -122,34 +136,12 @@ int main(int argc, char** argv) {
   if (args.size() == 4) {
     const QDir preview(args[3]);
     QDir().mkpath(preview.path());
-    for (const Preview& v : previews()) {
-      QImage img = obt::artwork::composite(out, v.layers);
-      if (v.gasket) {
-        // The strips lie under the patches: lay them, then the patches again on top.
-        QPainter p(&img);
-        p.translate(-obt::artwork::drawingArea().topLeft());
-        for (const QRect& t : gasketStrips(v.layers[1].control)) {
-          const QRect r(obt::px(t.x()), obt::px(t.y()), obt::px(t.width()), obt::px(t.height()));
-          p.fillRect(r, QColor(0, 0, 255));
-          p.fillRect(r, QBrush(Qt::black, Qt::CrossPattern));
-          p.setPen(Qt::black);
-          p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        p.end();
-        std::vector<Layer> patches(v.layers.begin() + 2, v.layers.end());
-        const QImage top = obt::artwork::composite(out, patches);
-        for (const Layer& l : patches) {
-          const obt::artwork::Form1Picture pic = obt::artwork::form1Picture(l.control);
-          const QRect r(obt::px(l.leftTwips < 0 ? pic.leftTwips : l.leftTwips), pic.top(),
-                        pic.width, pic.height);
-          QPainter q(&img);
-          const QRect local = r.translated(-obt::artwork::drawingArea().topLeft());
-          q.drawImage(local.topLeft(), top.copy(local));
-        }
-      }
-      img.save(preview.filePath(QString("%1.png").arg(v.name)));
-      enlarged(img, 3).save(preview.filePath(QString("%1_x3.png").arg(v.name)));
-    }
+    auto save = [&preview](const char* name, const QImage& img) {
+      img.save(preview.filePath(QString("%1.png").arg(name)));
+      enlarged(img, 3).save(preview.filePath(QString("%1_x3.png").arg(name)));
+    };
+    for (const Preview& v : previews()) save(v.name, obt::artwork::composite(out, v.layers));
+    for (const GasketPreview& v : kGasketPreviews) save(v.name, withGasket(out, v.drawing));
     contactSheet(out).save(preview.filePath("contact_sheet.png"));
   }
   return 0;

@@ -3,9 +3,8 @@
 // windows. All are solids of revolution about a horizontal axis, drawn by the solid renderer.
 #include <cmath>
 #include <functional>
-#include <map>
 #include <numbers>
-#include <string>
+#include <utility>
 
 #include "tools/artwork/pictures.h"
 #include "tools/artwork/solid.h"
@@ -128,87 +127,77 @@ QImage quadRing(QSize size, int k) {
   return halfRing(p, size, k, kQuadRingGround);
 }
 
-QImage part(const std::vector<ProfilePoint>& profile, int material, QSize size, int k, double yaw,
-            double pitch) {
-  Solid s;
-  s.revolve(profile, 0, 2 * pi, material);
-  // Lit from the side it is turned to, so that its end face is the bright one.
-  return render(s, kMaterials, size,
-                View{.yawDegrees = yaw,
-                     .pitchDegrees = pitch,
-                     .lightX = yaw > 0 ? 0.4 : -0.4,
-                     .ground = kButtonFace,
-                     .margin = 3,
-                     .scale = k});
+using Draw = std::function<QImage(QSize size, int scale)>;
+
+// A chooser's part alone, on the button face, turned by yaw and seen from pitch degrees above.
+Draw part(std::vector<ProfilePoint> profile, int material, double yaw, double pitch) {
+  return [profile = std::move(profile), material, yaw, pitch](QSize size, int k) {
+    Solid s;
+    s.revolve(profile, 0, 2 * pi, material);
+    // Lit from the side it is turned to, so that its end face is the bright one.
+    return render(s, kMaterials, size,
+                  View{.yawDegrees = yaw,
+                       .pitchDegrees = pitch,
+                       .lightX = yaw > 0 ? 0.4 : -0.4,
+                       .ground = kButtonFace,
+                       .margin = 3,
+                       .scale = k});
+  };
 }
 
-const std::map<std::string, std::function<QImage(QSize, int)>, std::less<>>& recipes() {
-  static const std::map<std::string, std::function<QImage(QSize, int)>, std::less<>> r{
-      {"picture_plug.jpg",
-       [](QSize size, int k) {
-         using namespace housing;
-         const double spigot = radiusAt(kBoreTopY), collar = radiusAt(parts::kCollarOutsideTop);
-         return housingWith(
-             steppedProfile({{{double(parts::kSpigotInnerEndX), double(kOuterFaceX), spigot}},
-                             {{double(kOuterFaceX), double(kOuterFaceX + 30), collar}}}),
-             Plug, size, k);
-       }},
-      {"picture_shaft.jpg",
-       [](QSize size, int k) {
-         return housingWith(steppedProfile({{{360.0, 660.0, radiusAt(parts::kShaftTopY)}}}), Shaft,
-                            size, k);
-       }},
-      {"picture_oring.jpg",
-       [](QSize size, int k) {
-         return halfRing(circleProfile(0, kRingRadius, 6), size, k, kORingPictureGround);
-       }},
-      {"picture_flat_gasket.jpg",
-       [](QSize size, int k) {
-         // A flat ring: thin along the axis, wide across it.
-         return halfRing({{-2, kRingRadius - 8},
-                          {2, kRingRadius - 8},
-                          {2, kRingRadius + 7},
-                          {-2, kRingRadius + 7}},
-                         size, k, kORingPictureGround);
-       }},
-      {"picture_lip_seal.jpg",
-       [](QSize size, int k) { return lipSealRing(size, k, kLipSealPictureGround); }},
-      {"lip_seal_suggestion.jpg", [](QSize size, int k) { return lipSealRing(size, k, kWhite); }},
-      {"quad_ring.jpg", [](QSize size, int k) { return quadRing(size, k); }},
-      {"chooser_plug_collar_left.jpg",
-       [](QSize size, int k) {
-         return part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, size, k, 24, 10);
-       }},
-      {"chooser_plug_collar_right.jpg",
-       [](QSize size, int k) {
-         return part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, size, k, -24, 10);
-       }},
-      {"chooser_disc.jpg",
-       [](QSize size, int k) {
-         return part(steppedProfile({{{0, 10, 50}}}), Plug, size, k, -30, 10);
-       }},
-      {"chooser_shaft_smooth.jpg",
-       [](QSize size, int k) {
-         return part(steppedProfile({{{0, 100, 22}}}), Shaft, size, k, -28, 14);
-       }},
-      {"chooser_shaft_shoulder_right.jpg",
-       [](QSize size, int k) {
-         return part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, size, k, -28, 14);
-       }},
-      {"chooser_shaft_shoulder_left.jpg",
-       [](QSize size, int k) {
-         return part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, size, k, 28, 14);
-       }},
-  };
-  return r;
+QImage plugInHousing(QSize size, int k) {
+  using namespace housing;
+  const double spigot = radiusAt(kBoreTopY), collar = radiusAt(parts::kCollarOutsideTop);
+  return housingWith(
+      steppedProfile({{{double(parts::kSpigotInnerEndX), double(kOuterFaceX), spigot}},
+                      {{double(kOuterFaceX), double(kOuterFaceX + 30), collar}}}),
+      Plug, size, k);
+}
+
+QImage shaftInHousing(QSize size, int k) {
+  return housingWith(steppedProfile({{{360.0, 660.0, radiusAt(parts::kShaftTopY)}}}), Shaft, size,
+                     k);
+}
+
+QImage oRing(QSize size, int k) {
+  return halfRing(circleProfile(0, kRingRadius, 6), size, k, kORingPictureGround);
+}
+
+// A flat ring: thin along the axis, wide across it.
+QImage flatGasket(QSize size, int k) {
+  return halfRing(
+      {{-2, kRingRadius - 8}, {2, kRingRadius - 8}, {2, kRingRadius + 7}, {-2, kRingRadius + 7}},
+      size, k, kORingPictureGround);
+}
+
+Draw lipSealOn(Rgb ground) {
+  return [ground](QSize size, int k) { return lipSealRing(size, k, ground); };
 }
 
 }  // namespace
 
-QImage perspectivePicture(std::string_view file, QSize size, int scale) {
-  const auto& r = recipes();
-  const auto it = r.find(file);
-  return it == r.end() ? QImage() : it->second(size, scale);
+std::vector<Recipe> perspectiveRecipes() {
+  constexpr ChooserKind plugs = ChooserKind::Plug, shafts = ChooserKind::Shaft;
+  return {
+      {pictureOf(PictureBox{"Picture1"}), plugInHousing},
+      {pictureOf(PictureBox{"Picture2"}), shaftInHousing},
+      {pictureOf(PictureBox{"Picture3"}), oRing},
+      {pictureOf(PictureBox{"Picture4"}), flatGasket},
+      {pictureOf(PictureBox{"Picture5"}), lipSealOn(kLipSealPictureGround)},
+      {pictureOf(Form4Role::LipSealPicture), lipSealOn(kWhite)},
+      {pictureOf(Form4Role::QuadRingPicture), quadRing},
+      {pictureOf(plugs, Command::Command1),
+       part(steppedProfile({{{0, 10, 50}}, {{10, 30, 30}}}), Plug, 24, 10)},
+      {pictureOf(plugs, Command::Command2),
+       part(steppedProfile({{{0, 20, 30}}, {{20, 30, 50}}}), Plug, -24, 10)},
+      {pictureOf(plugs, Command::Command3), part(steppedProfile({{{0, 10, 50}}}), Plug, -30, 10)},
+      {pictureOf(shafts, Command::Command1),
+       part(steppedProfile({{{0, 100, 22}}}), Shaft, -28, 14)},
+      {pictureOf(shafts, Command::Command2),
+       part(steppedProfile({{{0, 60, 20}}, {{60, 100, 36}}}), Shaft, -28, 14)},
+      {pictureOf(shafts, Command::Command3),
+       part(steppedProfile({{{0, 40, 36}}, {{40, 100, 20}}}), Shaft, 28, 14)},
+  };
 }
 
 }  // namespace obt::artwork

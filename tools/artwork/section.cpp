@@ -43,13 +43,17 @@ QPainterPath mirrored(const QPainterPath& path, int dy) {
   return t.map(path);
 }
 
-QRadialGradient oRingGradient(QRectF r) {
-  QRadialGradient g(r.center(), r.width() * 0.62,
-                    r.center() - QPointF(r.width(), r.height()) * 0.2);
-  g.setColorAt(0.0, QColor(228, 228, 228));
-  g.setColorAt(0.45, toQColor(kORingGrey));
-  g.setColorAt(1.0, QColor(96, 96, 100));
+// A round section lit from the upper left: bright at the focal point, darker out to the radius.
+QRadialGradient litRound(QPointF centre, qreal radius, QPointF focal, const QGradientStops& stops) {
+  QRadialGradient g(centre, radius, focal);
+  g.setStops(stops);
   return g;
+}
+
+QRadialGradient oRingGradient(QRectF r) {
+  return litRound(
+      r.center(), r.width() * 0.62, r.center() - QPointF(r.width(), r.height()) * 0.2,
+      {{0.0, QColor(228, 228, 228)}, {0.45, toQColor(kORingGrey)}, {1.0, QColor(96, 96, 100)}});
 }
 
 }  // namespace
@@ -186,11 +190,9 @@ void Section::cornerORing(QRect r, Corner corner) {
   p_.setRenderHint(QPainter::Antialiasing, true);
   p_.setPen(Qt::NoPen);
   const QPointF mid = (a + b + cc) / 3;
-  QRadialGradient g(mid, r.width() * 0.45, mid - QPointF(1.0, 1.0));
-  g.setColorAt(0.0, QColor(214, 214, 214));
-  g.setColorAt(0.5, toQColor(kORingGrey));
-  g.setColorAt(1.0, QColor(104, 104, 108));
-  p_.setBrush(g);
+  p_.setBrush(litRound(
+      mid, r.width() * 0.45, mid - QPointF(1.0, 1.0),
+      {{0.0, QColor(214, 214, 214)}, {0.5, toQColor(kORingGrey)}, {1.0, QColor(104, 104, 108)}}));
   p_.drawPolygon(tri);
   p_.setBrush(Qt::NoBrush);
   // The lines the O-ring presses against stay drawn: the bore's edge and the face.
@@ -244,11 +246,9 @@ void Section::lipSealQuarter(QImage& local, int width) {
   q.drawPolygon(QPolygonF{P(3, 3), P(40, 3), P(40, 29), P(36, 29), P(36, 7), P(3, 7)});
   // The garter spring, seated in the lip's back.
   const QPointF spring = P(seals::kLipSealSpringCentre.s, seals::kLipSealSpringCentre.row);
-  QRadialGradient g(spring, seals::kLipSealSpringRadius + 1, spring - QPointF(1.5, 1.5));
-  g.setColorAt(0, QColor(248, 248, 248));
-  g.setColorAt(0.55, QColor(206, 206, 210));
-  g.setColorAt(1, QColor(130, 130, 136));
-  q.setBrush(g);
+  q.setBrush(litRound(
+      spring, seals::kLipSealSpringRadius + 1, spring - QPointF(1.5, 1.5),
+      {{0, QColor(248, 248, 248)}, {0.55, QColor(206, 206, 210)}, {1, QColor(130, 130, 136)}}));
   q.drawEllipse(spring, seals::kLipSealSpringRadius, seals::kLipSealSpringRadius);
   q.setRenderHint(QPainter::Antialiasing, false);
   // Face, recess top and back wall.
@@ -276,21 +276,19 @@ void Section::lipSeal(BoreEnd end) {
   p_.drawImage(left, kMirrorSum - recessTop - height + 1, laid(local.mirrored(!inner, true)));
 }
 
-QImage oRingSectionPicture(int scale) {
+QImage oRingSectionPicture(QSize size, int scale) {
   // The same picture serves every place: a round section, outlined but on its left where it
   // presses against what it seals, lavender round it.
-  QImage img(13 * scale, 14 * scale, QImage::Format_RGB32);
+  QImage img(size * scale, QImage::Format_RGB32);
   img.fill(toQColor(kWallLavender));
   QPainter q(&img);
   q.scale(scale, scale);
   q.setRenderHint(QPainter::Antialiasing, true);
   const QRectF ring(-0.1, 1.5, 11.6, 12.0);  // through pixel centres: rows 1 to 13, columns 0 to 11
-  QRadialGradient g(ring.center(), 7.0, ring.center() - QPointF(2.0, 2.2));
-  g.setColorAt(0.0, QColor(226, 226, 226));
-  g.setColorAt(0.5, toQColor(kORingGrey));
-  g.setColorAt(1.0, QColor(104, 104, 108));
   q.setPen(Qt::NoPen);
-  q.setBrush(g);
+  q.setBrush(litRound(
+      ring.center(), 7.0, ring.center() - QPointF(2.0, 2.2),
+      {{0.0, QColor(226, 226, 226)}, {0.5, toQColor(kORingGrey)}, {1.0, QColor(104, 104, 108)}}));
   q.drawEllipse(ring.adjusted(-0.5, -0.5, 0.5, 0.5));
   q.setBrush(Qt::NoBrush);
   q.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap));

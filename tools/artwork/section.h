@@ -74,8 +74,8 @@ class Section {
   int housingDy_ = 0;
 };
 
-// The single O-ring section picture of Image19 to Image30.
-QImage oRingSectionPicture(int scale = 1);
+// The one picture of every O-ring section, at its controls' size (design pixels).
+QImage oRingSectionPicture(QSize size, int scale = 1);
 
 // The shading of a picture row at `scale` picture pixels to a window pixel: row y of the picture
 // lies at window row (y + 0.5) / scale - 0.5, whose colour on the cylinder with outlines top and

@@ -3,8 +3,7 @@
 // continues the drawing beneath it wherever its seal does not change it.
 #include <QImage>
 #include <functional>
-#include <map>
-#include <string>
+#include <optional>
 
 #include "tools/artwork/design.h"
 #include "tools/artwork/pictures.h"
@@ -117,118 +116,90 @@ void draw(Section& s, Assembly a) {
   }
 }
 
-QRect placeOf(std::string_view control, int leftTwips = -1) {
-  const Form1Picture p = form1Picture(control);
-  return {px(leftTwips < 0 ? p.leftTwips : leftTwips), p.top(), p.width, p.height};
+// A picture of the drawing: its scene drawn in window pixels and cut to the picture's place.
+using Scene = std::function<QImage(QRect place, int scale)>;
+// A seal added to an assembly's scene, given the picture's place.
+using Seal = std::function<void(Section&, QRect place)>;
+
+Scene assembly(Assembly a, const Seal& seal = {}) {
+  return [a, seal](QRect place, int scale) {
+    Section s(place, scale);
+    draw(s, a);
+    if (seal) seal(s, place);
+    return s.finish();
+  };
 }
 
-using Extra = std::function<void(Section&)>;
-
-QImage scene(QRect area, int scale, Assembly a, const Extra& extra = {}) {
-  Section s(area, scale);
-  draw(s, a);
-  if (extra) extra(s);
-  return s.finish();
+// The recipe of a control's picture: its scene, cut at the control's place, or moved to
+// leftTwips.
+Recipe at(Ctl control, const Scene& scene, std::optional<int> leftTwips = std::nullopt) {
+  const QPoint corner = placeOf(control, leftTwips).topLeft();
+  return {pictureOf(control), [corner, scene](QSize size, int scale) {
+            return scene({corner, size}, scale);
+          }};
 }
 
-QImage picture(std::string_view control, int scale, Assembly a, const Extra& extra = {}) {
-  return scene(placeOf(control), scale, a, extra);
+Scene greyscale(const Scene& scene) {
+  return [scene](QRect place, int scale) {
+    return scene(place, scale).convertToFormat(QImage::Format_Grayscale8);
+  };
+}
+
+// An O-ring in the groove of a part running down the picture, from the picture's top row.
+Seal partGroove(int partTop, int partBottom, std::span<const ShadeStop> shading, int dy) {
+  return [=](Section& s, QRect r) { s.partGroove(r.x(), r.y(), partTop, partBottom, shading, dy); };
+}
+
+Seal cornerORing(Corner corner) {
+  return [corner](Section& s, QRect r) { s.cornerORing(r, corner); };
 }
 
 // The lip seals sit on a shaft: their pictures end on its edge.
-QImage lipSeal(std::string_view control, int scale, BoreEnd end) {
-  return picture(control, scale, Assembly::ThroughShaft, [end](Section& s) { s.lipSeal(end); });
-}
-
-const std::map<std::string, std::function<QImage(int)>, std::less<>>& recipes() {
-  static const std::map<std::string, std::function<QImage(int)>, std::less<>> r{
-      {"housing_bare.jpg", [](int k) { return picture("Image1", k, Assembly::Bare); }},
-      {"smooth_plug_outside.jpg",
-       [](int k) { return picture("Image2", k, Assembly::DiscOutside); }},
-      {"smooth_plug_inside.jpg", [](int k) { return picture("Image3", k, Assembly::DiscInside); }},
-      {"shouldered_plug_outside.jpg",
-       [](int k) { return picture("Image4", k, Assembly::PlugOutside); }},
-      {"shouldered_plug_inside.jpg",
-       [](int k) { return picture("Image5", k, Assembly::PlugInside); }},
-      {"shaft_piece.jpg", [](int k) { return picture("Image6", k, Assembly::ThroughShaft); }},
-      {"shouldered_shaft_outside.jpg",
-       [](int k) { return picture("Image7", k, Assembly::ShaftOutside); }},
-      {"shouldered_shaft_inside.jpg",
-       [](int k) { return picture("Image8", k, Assembly::ShaftInside); }},
-      {"oring_shaft_groove.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image9");
-         return scene(r, k, Assembly::ShaftOutside, [r](Section& s) {
-           s.partGroove(r.x(), r.y(), kShaftTopY, kShaftBottomY, kShaftShading, 0);
-         });
-       }},
-      {"oring_spigot_groove.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image11");
-         return scene(r, k, Assembly::PlugInside,
-                      [r](Section& s) {
-                        s.partGroove(r.x(), r.y(), kBoreTopY + kRaised, kBoreBottomY + kRaised,
-                                     kPlugShading, kRaised);
-                      })
-             .convertToFormat(QImage::Format_Grayscale8);
-       }},
-      {"oring_bore_groove.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image12");
-         return scene(r, k, Assembly::Bare,
-                      [r](Section& s) { s.boreGroove(r.x() + seals::kBoreGrooveMargin); });
-       }},
-      {"oring_corner_outer_bottom.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image14");
-         return scene(r, k, Assembly::PlugOutside,
-                      [r](Section& s) { s.cornerORing(r, Corner::TopRight); });
-       }},
-      {"oring_corner_outer_top.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image15");
-         return scene(r, k, Assembly::PlugOutside,
-                      [r](Section& s) { s.cornerORing(r, Corner::BottomRight); });
-       }},
-      {"oring_corner_inner_bottom.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image16");
-         return scene(r, k, Assembly::PlugInside,
-                      [r](Section& s) { s.cornerORing(r, Corner::TopLeft); });
-       }},
-      {"oring_corner_inner_top.jpg",
-       [](int k) {
-         const QRect r = placeOf("Image17");
-         return scene(r, k, Assembly::PlugInside,
-                      [r](Section& s) { s.cornerORing(r, Corner::BottomLeft); });
-       }},
-      {"oring_section.jpg", [](int k) { return oRingSectionPicture(k); }},
-      {"gasket_patch_plug_outside.jpg",
-       [](int k) { return picture("Image31", k, Assembly::PlugOutsideOnGasket); }},
-      {"gasket_patch_plug_inside.jpg",
-       [](int k) { return picture("Image32", k, Assembly::PlugInsideOnGasket); }},
-      {"gasket_patch_shoulder_outside.jpg",
-       [](int k) { return picture("Image33", k, Assembly::ShaftOutsideOnGasket); }},
-      {"gasket_patch_shaft_filler.jpg",
-       [](int k) {
-         return scene(placeOf("Image34", image34LeftOnImage7()), k, Assembly::ShaftOutsideOnGasket);
-       }},
-      {"gasket_patch_shoulder_inside.jpg",
-       [](int k) { return picture("Image35", k, Assembly::ShaftInsideOnGasket); }},
-      {"lip_seal_inner_top.jpg", [](int k) { return lipSeal("Image36", k, BoreEnd::Inner); }},
-      {"lip_seal_inner_bottom.jpg", [](int k) { return lipSeal("Image37", k, BoreEnd::Inner); }},
-      {"lip_seal_outer_top.jpg", [](int k) { return lipSeal("Image38", k, BoreEnd::Outer); }},
-      {"lip_seal_outer_bottom.jpg", [](int k) { return lipSeal("Image39", k, BoreEnd::Outer); }},
-  };
-  return r;
+Scene lipSeal(BoreEnd end) {
+  return assembly(Assembly::ThroughShaft, [end](Section& s, QRect) { s.lipSeal(end); });
 }
 
 }  // namespace
 
-QImage sectionPicture(std::string_view file, int scale) {
-  const auto& r = recipes();
-  const auto it = r.find(file);
-  return it == r.end() ? QImage() : it->second(scale);
+std::vector<Recipe> sectionRecipes() {
+  using enum Assembly;
+  const Seal boreGroove = [](Section& s, QRect r) {
+    s.boreGroove(r.x() + seals::kBoreGrooveMargin);
+  };
+  return {
+      at(Ctl::Image1, assembly(Bare)),
+      at(Ctl::Image2, assembly(DiscOutside)),
+      at(Ctl::Image3, assembly(DiscInside)),
+      at(Ctl::Image4, assembly(PlugOutside)),
+      at(Ctl::Image5, assembly(PlugInside)),
+      at(Ctl::Image6, assembly(ThroughShaft)),
+      at(Ctl::Image7, assembly(ShaftOutside)),
+      at(Ctl::Image8, assembly(ShaftInside)),
+      at(Ctl::Image9,
+         assembly(ShaftOutside, partGroove(kShaftTopY, kShaftBottomY, kShaftShading, 0))),
+      at(Ctl::Image11,
+         greyscale(assembly(PlugInside, partGroove(kBoreTopY + kRaised, kBoreBottomY + kRaised,
+                                                   kPlugShading, kRaised)))),
+      at(Ctl::Image12, assembly(Bare, boreGroove)),
+      at(Ctl::Image14, assembly(PlugOutside, cornerORing(Corner::TopRight))),
+      at(Ctl::Image15, assembly(PlugOutside, cornerORing(Corner::BottomRight))),
+      at(Ctl::Image16, assembly(PlugInside, cornerORing(Corner::TopLeft))),
+      at(Ctl::Image17, assembly(PlugInside, cornerORing(Corner::BottomLeft))),
+      // One picture serves every O-ring section.
+      at(Ctl::Image19,
+         [](QRect place, int scale) { return oRingSectionPicture(place.size(), scale); }),
+      at(Ctl::Image31, assembly(PlugOutsideOnGasket)),
+      at(Ctl::Image32, assembly(PlugInsideOnGasket)),
+      at(Ctl::Image33, assembly(ShaftOutsideOnGasket)),
+      // The filler shows the same piece of shaft on both shouldered shafts: drawn where it lies on
+      // Image7.
+      at(Ctl::Image34, assembly(ShaftOutsideOnGasket), image34LeftOnImage7()),
+      at(Ctl::Image35, assembly(ShaftInsideOnGasket)),
+      at(Ctl::Image36, lipSeal(BoreEnd::Inner)),
+      at(Ctl::Image37, lipSeal(BoreEnd::Inner)),
+      at(Ctl::Image38, lipSeal(BoreEnd::Outer)),
+      at(Ctl::Image39, lipSeal(BoreEnd::Outer)),
+  };
 }
 
 }  // namespace obt::artwork

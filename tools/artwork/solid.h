@@ -45,6 +45,9 @@ class Solid {
   const std::vector<Triangle>& triangles() const { return tris_; }
 
  private:
+  // Numbers the profile's faces after the solid's own, a face to each run of edges between sharp
+  // points; the face of each edge.
+  std::vector<int> numberFaces(std::span<const ProfilePoint> profile);
   void cap(std::span<const ProfilePoint> profile, double a, int material);
   std::vector<Triangle> tris_;
   int faces_ = 0;
