@@ -136,8 +136,7 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
       p.fillPath(path, toQColor(s.backColour));
       if (d.hatch != Hatch::None) {
         p.setBrushOrigin(r.topLeft());
-        p.fillPath(
-            path, QBrush(Qt::black, d.hatch == Hatch::Cross ? Qt::CrossPattern : Qt::FDiagPattern));
+        p.fillPath(path, hatchBrush(d.hatch));
       }
       p.strokePath(path, QPen(toQColor(d.foreColour), d.borderPixels));
       p.setRenderHint(QPainter::Antialiasing, false);

@@ -30,6 +30,18 @@ QColor toQColor(Colour c) {
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
+QBrush hatchBrush(Hatch h) {
+  switch (h) {
+    case Hatch::DownwardDiagonal:
+      return {Qt::black, Qt::FDiagPattern};
+    case Hatch::Cross:
+      return {Qt::black, Qt::CrossPattern};
+    case Hatch::None:
+      break;
+  }
+  return {};
+}
+
 // The design's faces are not free: each is shown in the closest free face. Naming the free face
 // directly, rather than through a font substitution, spares a fruitless search for the design's
 // face at start.

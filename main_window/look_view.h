@@ -1,6 +1,7 @@
 #pragma once
 // How the design's colours, fonts and twips look on screen: a fixed light scheme, the design's
 // faces mapped to free ones, 15 twips to the pixel.
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -17,6 +18,8 @@ inline QRect pxRect(int left, int top, int width, int height) {
 }
 
 QColor toQColor(Colour c);
+// A shape's hatching: black lines over its fill, or no brush at all.
+QBrush hatchBrush(Hatch h);
 // A font of the design; with no face named, the default dialog font.
 QFont toQFont(const FontSpec& f);
 QFont defaultDialogFont();

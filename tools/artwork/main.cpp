@@ -60,9 +60,7 @@ void paintStrip(QPainter& p, Ctl shape, int left, int top, int height) {
   const obt::ControlDesign& d = obt::design(shape);
   const QRect r = obt::pxRect(left, top, d.width, height);
   p.fillRect(r, obt::toQColor(d.backColour));
-  if (d.hatch != obt::Hatch::None)
-    p.fillRect(
-        r, QBrush(Qt::black, d.hatch == obt::Hatch::Cross ? Qt::CrossPattern : Qt::FDiagPattern));
+  if (d.hatch != obt::Hatch::None) p.fillRect(r, obt::hatchBrush(d.hatch));
   p.setPen(QPen(obt::toQColor(d.foreColour), d.borderPixels));
   p.drawRect(r.adjusted(0, 0, -1, -1));
 }
