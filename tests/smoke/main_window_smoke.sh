@@ -17,8 +17,6 @@ set -uo pipefail
 
 readonly leak_check_broke=75
 if [[ "${1:-}" != --on-display ]]; then
-  # Should LeakSanitizer itself break down at the program's exit (its tracer has crashed there now
-  # and then), that says nothing of the program: only that case runs again, once.
   display=$(dirname "$0")/../../scripts/on_virtual_display.sh
   # A session bus of its own, which starts the accessibility bus when asked. Its daemons' notes
   # (a file limit they may not raise here, the services they start) say nothing of the program.
@@ -27,6 +25,8 @@ if [[ "${1:-}" != --on-display ]]; then
       grep -vE '^(dbus-daemon\[[0-9]+\]: |SpiRegistry daemon is running)'
     return "${PIPESTATUS[0]}"
   }
+  # Should LeakSanitizer itself break down at the program's exit (its tracer has crashed there now
+  # and then), that says nothing of the program: only that case runs again, once.
   smoke "$@"
   status=$?
   if ((status == leak_check_broke)); then
