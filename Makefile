@@ -1,36 +1,53 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# The README's commands: `make run` and `make test`. Each installs the Debian packages it misses
+# first, with apt-get, which needs root or sudo. Plain `make` lists the targets.
 JOBS ?= $(shell nproc)
+# The builds' own makes say nothing of the folders they enter.
+MAKEFLAGS += --no-print-directory
+.DEFAULT_GOAL := help
 
-.PHONY: deps build run test test-dev test-asan artwork bench format clean
+# What a desktop session gives its programs, and Qt looks for (it warns without it): a runtime
+# folder of the user's own. Here, where the session has none, one in the build folder.
+ifeq ($(XDG_RUNTIME_DIR),)
+export XDG_RUNTIME_DIR := $(CURDIR)/build/runtime
+endif
+runtime_dir = @mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 
-deps:
-	@bash scripts/install-deps.sh
+.PHONY: help run test artwork bench format clean
 
-build: deps
-	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS)
+help:
+	@echo "make run      install what building and running the program needs, build the program"
+	@echo "              alone and start it (with no display: on a virtual one, keeping a"
+	@echo "              screenshot in build/screenshot.png)"
+	@echo "make test     install what the tests need, build everything and run the tests twice:"
+	@echo "              in the dev preset, then under the sanitizers (asan preset)"
+	@echo "make artwork  redraw every picture and icon into assets/ from the drawing's geometry"
+	@echo "make bench    measure the start and what user events cost (optimised build)"
+	@echo "make format   clang-format the C++ sources"
+	@echo "make clean    remove build/"
+	@echo "Installing packages needs root or sudo."
 
-run: build
-	@bash scripts/run.sh build/dev/obturance
+run:
+	@bash scripts/install-deps.sh run
+	$(runtime_dir)
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run -j $(JOBS)
+	@bash scripts/run.sh build/run/obturance
 
-test: deps test-dev test-asan
+test:
+	@bash scripts/install-deps.sh test
+	$(runtime_dir)
+	@bash scripts/build_and_test.sh $(JOBS) dev asan
 
-test-dev:
-	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS)
-	@ctest --preset dev -j $(JOBS)
-
-test-asan:
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
-
-artwork: deps
+artwork:
+	@bash scripts/install-deps.sh test
+	$(runtime_dir)
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS) --target obturance_artwork
 	@build/dev/tools/artwork/obturance_artwork assets
 
-bench: deps
+bench:
+	@bash scripts/install-deps.sh test
+	$(runtime_dir)
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target obturance_bench
 	@bash bench/run.sh build/release

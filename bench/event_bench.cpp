@@ -5,12 +5,15 @@
 //   obturance_event_bench [--callgrind DIR] [--events N] PROGRAM
 //
 // The events are made with the XTEST extension, as a real mouse makes them, at places taken from
-// the main window's design. After each event the bench waits until the program is idle again, then
-// reads the CPU time of all its threads (/proc/PID/task/*/schedstat), the area of the drawing
-// reported by the DAMAGE extension on the root window (without a compositor every window draws
-// into the screen; the pointer is hidden with XFIXES so that its sprite draws nothing), and, with
-// --callgrind, the instructions counted since the previous event (callgrind_control --dump, which
-// also resets the counters).
+// the main window's design. What a row needs before each event (the drawing cleared with "Tout
+// effacer", a seal chosen, the pointer brought somewhere) is done outside the measure, and so is
+// the look, after the event, at what it did: the bench stops when a row's event would not do what
+// the row names, so that no row measures an event that does nothing. After each event the bench
+// waits until the program is idle again, then reads the CPU time of all its threads
+// (/proc/PID/task/*/schedstat), the area of the drawing reported by the DAMAGE extension on the
+// root window (without a compositor every window draws into the screen; the pointer is hidden with
+// XFIXES so that its sprite draws nothing), and, with --callgrind, the instructions counted since
+// the previous event (callgrind_control --dump, which also resets the counters).
 // The design first: Xlib's macros (None, ...) clash with its names.
 #include "main_window/controls.h"
 #include "main_window/form1_design.h"
@@ -125,6 +128,10 @@ class Bench {
       std::this_thread::sleep_for(10ms);
     }
     if (!window_) return false;
+    XWindowAttributes at{};
+    XGetWindowAttributes(dpy_, window_, &at);
+    windowLeft_ = at.x;
+    windowTop_ = at.y;
     settle();
     return true;
   }
@@ -154,6 +161,21 @@ class Bench {
     XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
     XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
     settle();
+  }
+
+  // "Tout effacer", the first item of the menu bar, which lies above the client area.
+  void clearDrawing() {
+    const int clientTop = obt::px(obt::kForm1Top);
+    press({windowLeft_ + 20, (windowTop_ + clientTop) / 2});
+  }
+
+  // The pixels that an unmeasured action draws.
+  double pixelsOf(const std::function<void()>& action) {
+    pixels_ = 0;
+    action();
+    const double drawn = pixels_;
+    pixels_ = 0;
+    return drawn;
   }
 
   // What one event cost.
@@ -252,6 +274,7 @@ class Bench {
   int damageNotify_;
   pid_t pid_ = -1;
   Window window_ = None;
+  int windowLeft_ = 0, windowTop_ = 0;
   bool slow_ = false;
   double pixels_ = 0;
   double cpuAtLastRead_ = 0;
@@ -263,12 +286,17 @@ struct Scenario {
   const char* name;
   // Puts the program in the state the events need (not measured).
   std::function<void(Bench&)> prepare;
-  // The i-th measured event; `between` runs before it, unmeasured.
-  std::function<void(Bench&, int)> between;
+  // The i-th measured event. Before it, unmeasured, `between` brings the program to the state the
+  // event needs and says whether it is there; after it, unmeasured, `done` says whether the event
+  // did what the row names.
+  std::function<bool(Bench&, int)> between;
   std::function<void(Bench&, int)> event;
+  std::function<bool(Bench&, int)> done;
   // The goals, where there is one.
   std::optional<double> maxInstructions = std::nullopt;
   std::optional<double> maxPixels = std::nullopt;
+  // Each event in a program of its own, just started: what happens once per run.
+  bool firstOfItsRun = false;
 };
 
 std::string goal(const Scenario& s, double instructions, double pixels, bool counted) {
@@ -335,51 +363,87 @@ int main(int argc, char* argv[]) {
   const double previewPixels =
       static_cast<double>(obt::px(preview.width)) * obt::px(preview.height);
 
+  // A placement starts from a cleared drawing with the lip seal chosen, and places a seal: the
+  // seal stays when the pointer leaves, where a preview would go.
+  auto cleared = [&](Bench& b) {
+    b.clearDrawing();
+    b.press(aLevre);
+  };
+  auto placed = [&](Bench& b, int) { return b.pixelsOf([&] { b.move(empty); }) == 0; };
+  auto lip = [&](int i) { return i % 2 ? outerLip : innerLip; };
   const Scenario scenarios[] = {
       {"a movement that changes nothing", [&](Bench& b) { b.press(torique), b.move(empty); },
-       nullptr, [&](Bench& b, int i) { b.move(i % 2 ? empty : emptyBeside); }, 50e3, 0},
+       nullptr, [&](Bench& b, int i) { b.move(i % 2 ? empty : emptyBeside); }, nullptr, 50e3, 0},
       {"a movement that shows or hides a preview",
        [&](Bench& b) { b.press(torique), b.move(empty); }, nullptr,
-       [&](Bench& b, int i) { b.move(i % 2 ? empty : innerBand); }, 0.5e6, previewPixels},
-      {"a press that places a seal, with its release", [&](Bench& b) { b.press(aLevre); },
-       [&](Bench& b, int i) { b.move(i % 2 ? outerLip : innerLip); },
-       [&](Bench& b, int i) { b.press(i % 2 ? outerLip : innerLip); }},
+       [&](Bench& b, int i) { b.move(i % 2 ? empty : innerBand); }, nullptr, 0.5e6, previewPixels},
+      // The pointer comes first and shows the seal's preview (no seal there yet), then presses.
+      {"a press that places a seal, its preview shown", nullptr,
+       [&](Bench& b, int i) {
+         cleared(b);
+         return b.pixelsOf([&] { b.move(lip(i)); }) > 0;
+       },
+       [&](Bench& b, int i) { b.press(lip(i)); }, placed},
+      {"a press that places a seal as the pointer comes", nullptr,
+       [&](Bench& b, int) {
+         cleared(b);
+         b.move(empty);
+         return true;
+       },
+       [&](Bench& b, int i) { b.press(lip(i)); }, placed},
+      // Its first run creates the analysis window.
+      {"\"Vérifier le montage\", the first of a run", nullptr, nullptr,
+       [&](Bench& b, int) { b.press(check); }, nullptr, std::nullopt, std::nullopt, true},
       {"\"Vérifier le montage\" (after the first)", [&](Bench& b) { b.press(check); }, nullptr,
-       [&](Bench& b, int) { b.press(check); }, 2e6},
+       [&](Bench& b, int) { b.press(check); }, nullptr, 2e6},
   };
 
-  std::printf("%-46s %14s %12s %16s   %s\n", "event (medians)", "CPU time", "pixels",
+  std::printf("%-50s %14s %12s %16s   %s\n", "event (medians)", "CPU time", "pixels",
               slow ? "instructions" : "", "goal");
   int n = 0;
   for (const Scenario& s : scenarios) {
-    Bench bench(dpy, damageEvent);
-    std::vector<std::string> command;
-    if (slow) {
-      // Each program counts into a folder of its own.
-      const std::string dir = callgrindDir + "/" + std::to_string(++n);
-      std::system(("mkdir -p " + dir).c_str());
-      command = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + dir + "/callgrind.out"};
-      bench.countInstructionsIn(dir);
-    }
-    command.emplace_back(argv[arg]);
-    if (!bench.start(command, slow)) {
-      std::fprintf(stderr, "obturance_event_bench: the program showed no window\n");
-      return 1;
-    }
-    s.prepare(bench);
     std::vector<double> cpu, pixels, instructions;
-    for (int i = 0; i < events; ++i) {
-      if (s.between) s.between(bench, i);
-      bench.resetCounters();
-      s.event(bench, i);
-      const Bench::Cost c = bench.read();
-      cpu.push_back(c.cpuMicroseconds);
-      pixels.push_back(c.pixels);
-      if (c.instructions) instructions.push_back(*c.instructions);
+    // A program started once for the row, or once for each of its events.
+    const int runs = s.firstOfItsRun ? (slow ? 2 : 8) : 1;
+    const int perRun = s.firstOfItsRun ? 1 : events;
+    for (int run = 0; run < runs; ++run) {
+      Bench bench(dpy, damageEvent);
+      std::vector<std::string> command;
+      if (slow) {
+        // Each program counts into a folder of its own.
+        const std::string dir = callgrindDir + "/" + std::to_string(++n);
+        std::system(("mkdir -p " + dir).c_str());
+        command = {"valgrind", "--tool=callgrind",
+                   "--callgrind-out-file=" + dir + "/callgrind.out"};
+        bench.countInstructionsIn(dir);
+      }
+      command.emplace_back(argv[arg]);
+      if (!bench.start(command, slow)) {
+        std::fprintf(stderr, "obturance_event_bench: the program showed no window\n");
+        return 1;
+      }
+      if (s.prepare) s.prepare(bench);
+      for (int i = 0; i < perRun; ++i) {
+        if (s.between && !s.between(bench, i)) {
+          std::fprintf(stderr, "obturance_event_bench: \"%s\": not in the state it starts from\n",
+                       s.name);
+          return 1;
+        }
+        bench.resetCounters();
+        s.event(bench, i);
+        const Bench::Cost c = bench.read();
+        if (s.done && !s.done(bench, i)) {
+          std::fprintf(stderr, "obturance_event_bench: \"%s\" did not do what it names\n", s.name);
+          return 1;
+        }
+        cpu.push_back(c.cpuMicroseconds);
+        pixels.push_back(c.pixels);
+        if (c.instructions) instructions.push_back(*c.instructions);
+      }
+      bench.stop();
     }
-    bench.stop();
     const double px = median(pixels), ir = median(instructions);
-    std::printf("%-46s %11.0f µs %12.0f %16s   %s\n", s.name, median(cpu), px,
+    std::printf("%-50s %11.0f µs %12.0f %16s   %s\n", s.name, median(cpu), px,
                 slow ? std::to_string(static_cast<long>(ir)).c_str() : "",
                 goal(s, ir, px, slow).c_str());
     std::fflush(stdout);

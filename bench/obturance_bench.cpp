@@ -1,15 +1,17 @@
 // Measures from the outside how long a Qt program takes from its start to the first paint of its
-// window, and how much memory it holds at its peak, beside a minimal Qt window; prints the medians
-// and the ratios. Run it on an X display without a window manager (bench/run.sh does).
+// window, and how much memory it holds at its peak, beside two plain Qt windows of its size: an
+// empty one, and one that draws text (a caption, a field and a button), which loads fonts as the
+// program does and is the fair yardstick. Prints the medians and the ratios, each with its goal.
+// Run it on an X display without a window manager (bench/run.sh does).
 //
-//   obturance_bench [--runs N] PROGRAM REFERENCE
+//   obturance_bench [--runs N] PROGRAM EMPTY_WINDOW TEXT_WINDOW
 //
 // Start-to-first-paint: the clock starts just before fork(); the window counts as painted when the
 // X server reports the first drawing inside the program's top-level window once it is mapped
 // (DAMAGE extension on the root window: without a compositor every window draws into the screen).
 // Qt windows have no background of their own, so mapping alone draws nothing. Peak memory is the
 // child's maximum resident set size, read by wait4() after it was asked to close like a window
-// manager does. Runs alternate between the two programs after one warm-up run of each.
+// manager does. Runs alternate between the programs after one warm-up run of each.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -165,12 +167,13 @@ int main(int argc, char* argv[]) {
     runs = std::max(1, std::atoi(argv[2]));
     arg = 3;
   }
-  if (argc - arg != 2) {
-    std::fprintf(stderr, "usage: obturance_bench [--runs N] PROGRAM REFERENCE\n");
+  if (argc - arg != 3) {
+    std::fprintf(stderr, "usage: obturance_bench [--runs N] PROGRAM EMPTY_WINDOW TEXT_WINDOW\n");
     return 2;
   }
   const char* program = argv[arg];
-  const char* reference = argv[arg + 1];
+  const char* empty = argv[arg + 1];
+  const char* text = argv[arg + 2];
 
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
@@ -185,9 +188,11 @@ int main(int argc, char* argv[]) {
   Probe probe(dpy, damageEvent);
 
   Series ours{baseName(program), {}, {}, {}, {}};
-  Series ref{baseName(reference), {}, {}, {}, {}};
+  Series emptyWindow{baseName(empty), {}, {}, {}, {}};
+  Series textWindow{baseName(text), {}, {}, {}, {}};
   for (int i = -1; i < runs; ++i) {  // run -1 warms the caches and is not counted
-    for (auto [path, series] : {std::pair{reference, &ref}, std::pair{program, &ours}}) {
+    for (auto [path, series] : {std::pair{empty, &emptyWindow}, std::pair{text, &textWindow},
+                                std::pair{program, &ours}}) {
       const std::optional<Sample> s = probe.run(path);
       if (!s) {
         std::fprintf(stderr, "obturance_bench: no painted window from %s\n", path);
@@ -201,18 +206,30 @@ int main(int argc, char* argv[]) {
 
   std::printf("%d runs each, medians:\n%-20s %10s %25s %11s %10s\n", runs, "", "mapped",
               "first paint (range)", "peak RSS", "CPU time");
-  ref.print();
+  emptyWindow.print();
+  textWindow.print();
   ours.print();
-  const double startRatio = median(ours.painted) / median(ref.painted);
-  const double memoryRatio = median(ours.peak) / median(ref.peak);
-  const double cpuRatio = median(ours.cpu) / median(ref.cpu);
-  constexpr double kStartGoal = 1.25, kMemoryGoal = 1.25;
-  std::printf("start-to-first-paint ratio %.2f (goal <= %.2f: %s); best runs' ratio %.2f\n",
-              startRatio, kStartGoal, startRatio <= kStartGoal ? "met" : "missed",
-              *std::min_element(ours.painted.begin(), ours.painted.end()) /
-                  *std::min_element(ref.painted.begin(), ref.painted.end()));
-  std::printf("peak memory ratio          %.2f (goal <= %.2f: %s)\n", memoryRatio, kMemoryGoal,
-              memoryRatio <= kMemoryGoal ? "met" : "missed");
-  std::printf("CPU time ratio             %.2f\n", cpuRatio);
+  // The goals: beside the empty window, what drawing text and pictures may add; beside the window
+  // that draws text, what the pictures and the program's own work may add.
+  struct Yardstick {
+    const char* name;
+    const Series& series;
+    double startGoal, memoryGoal;
+  };
+  const Yardstick yardsticks[] = {{"the empty window", emptyWindow, 1.25, 1.25},
+                                  {"the window with text", textWindow, 1.20, 1.15}};
+  std::printf("\n%-22s %-44s %-28s %s\n", "the program beside", "start-to-first-paint",
+              "peak memory", "CPU time");
+  for (const Yardstick& y : yardsticks) {
+    const double start = median(ours.painted) / median(y.series.painted);
+    const double best = *std::min_element(ours.painted.begin(), ours.painted.end()) /
+                        *std::min_element(y.series.painted.begin(), y.series.painted.end());
+    const double memory = median(ours.peak) / median(y.series.peak);
+    const double cpu = median(ours.cpu) / median(y.series.cpu);
+    std::printf(
+        "%-22s %4.2f (best runs %4.2f), goal <= %4.2f: %-6s   %4.2f, goal <= %4.2f: %-6s   %4.2f\n",
+        y.name, start, best, y.startGoal, start <= y.startGoal ? "met" : "missed", memory,
+        y.memoryGoal, memory <= y.memoryGoal ? "met" : "missed", cpu);
+  }
   return 0;
 }

@@ -20,7 +20,11 @@ QAccessibleInterface* rolesFactory(const QString& classname, QObject* object) {
   if (object->metaObject() == &QFrame::staticMetaObject &&
       static_cast<QFrame*>(widget)->frameShape() == QFrame::HLine)
     return new SeparatorAccessible(widget);
-  if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
+  // The program's own windows only: Qt's own plain-widget windows (a menu, a tooltip) keep
+  // Qt's interfaces, which tell their items.
+  const QMetaObject* meta = object->metaObject();
+  if (widget->isWindow() && meta->superClass() == &QWidget::staticMetaObject &&
+      QByteArrayView(meta->className()).startsWith("obt::"))
     return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;
 }

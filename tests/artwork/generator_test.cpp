@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "tests/artwork/artwork_test_support.h"
@@ -98,6 +100,51 @@ TEST(ThemeIcons, ShowTheWindowIconsRulersAtEverySize) {
     EXPECT_EQ(transparent, 0) << n;
     EXPECT_GT(yellow, n * n / 8) << n;
     EXPECT_EQ(distance(img.pixel(n - 1, n - 1), {192, 192, 192}), 0) << n;  // the ground
+  }
+}
+
+// The committed theme icon of n pixels.
+QImage themeIcon(int n) {
+  return QImage(QStringLiteral(OBTURANCE_ASSETS_DIR "/hicolor/%1x%1/apps/" OBTURANCE_APP_ID ".png")
+                    .arg(n))
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The 16 and 32 pixel theme icons are the window icon's own images.
+TEST(ThemeIcons, AtTheWindowIconsSizesAreItsImages) {
+  QImageReader reader(assetPath("form1.ico"));
+  std::vector<QImage> window;
+  for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+    window.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
+  ASSERT_EQ(window.size(), 2u);
+  for (const QImage& image : window) {
+    SCOPED_TRACE(image.width());
+    EXPECT_EQ(themeIcon(image.width()), image);
+  }
+}
+
+// From 48 pixels up, a launcher's or a software centre's size, the icon is drawn at its own size:
+// in true colour with smooth edges, not the 32-pixel one enlarged, with or without smoothing.
+TEST(ThemeIcons, FromFortyEightPixelsUpAreDrawnSmoothNotEnlarged) {
+  const QImage small = themeIcon(32);
+  for (int n : {48, 64, 128, 256}) {
+    SCOPED_TRACE(n);
+    const QImage icon = themeIcon(n);
+    ASSERT_EQ(icon.size(), QSize(n, n));
+    QSet<QRgb> colours;
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) colours.insert(icon.pixel(x, y));
+    EXPECT_GT(colours.size(), 16);
+    for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+      const QImage enlarged = small.scaled(n, n, Qt::IgnoreAspectRatio, mode);
+      int differ = 0;
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          const QRgb c = enlarged.pixel(x, y);
+          differ += distance(icon.pixel(x, y), {qRed(c), qGreen(c), qBlue(c)}) > 25;
+        }
+      EXPECT_GT(differ, n * n / 20) << "smoothed: " << (mode == Qt::SmoothTransformation);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // A tiny stand-in for what a window manager does, for the smoke test on a bare X server:
 //   x11_window_tool list        one line per mapped top-level window: "id x y width height name"
 //   x11_window_tool close ID    asks window ID to close (WM_PROTOCOLS / WM_DELETE_WINDOW)
+//   x11_window_tool pixel X Y   the colour on the screen at (X, Y), as "red green blue"
 // Geometries are those of the windows' client areas on the screen, in pixels.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -57,6 +58,16 @@ int list(Display* dpy) {
   return 0;
 }
 
+int pixel(Display* dpy, int x, int y) {
+  XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 1;
+  const unsigned long p = XGetPixel(image, 0, 0);
+  std::printf("%lu %lu %lu\n", (p & image->red_mask) >> 16, (p & image->green_mask) >> 8,
+              p & image->blue_mask);
+  XDestroyImage(image);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,8 +81,10 @@ int main(int argc, char* argv[]) {
     status = list(dpy);
   else if (argc == 3 && std::strcmp(argv[1], "close") == 0)
     status = askToClose(dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0))) ? 0 : 1;
+  else if (argc == 4 && std::strcmp(argv[1], "pixel") == 0)
+    status = pixel(dpy, std::atoi(argv[2]), std::atoi(argv[3]));
   else
-    std::fprintf(stderr, "usage: x11_window_tool list | close WINDOW_ID\n");
+    std::fprintf(stderr, "usage: x11_window_tool list | close WINDOW_ID | pixel X Y\n");
   XCloseDisplay(dpy);
   return status;
 }

@@ -1,4 +1,5 @@
 // A field's right-click menu is Qt's own, shown in French like every other text of the program.
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -35,4 +36,25 @@ TEST_F(ProgramFixture, FieldContextMenuIsInFrench) {
                   .toStdString(),
               "Annuler, Rétablir, Couper, Copier, Coller, Supprimer, Tout sélectionner");
   }
+}
+
+// The menu reads to assistive technologies as a menu of its entries, as Qt makes it.
+TEST_F(ProgramFixture, FieldContextMenuIsAMenuToAssistiveTechnologies) {
+  QLineEdit* field = window().field(1);
+  const QPoint middle = field->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, middle, field->mapToGlobal(middle));
+  QCoreApplication::sendEvent(field, &event);
+  QMenu* menu = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(top); m && m->isVisible()) menu = m;
+  ASSERT_NE(menu, nullptr);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::PopupMenu);
+  QStringList items;
+  for (int i = 0; i < iface->childCount(); ++i)
+    if (iface->child(i)->role() == QAccessible::MenuItem)
+      items << iface->child(i)->text(QAccessible::Name).section('\t', 0, 0).remove('&');
+  EXPECT_TRUE(items.contains(QStringLiteral("Coller"))) << items.join(", ").toStdString();
+  menu->close();
 }

@@ -70,8 +70,8 @@ QByteArray resourceList() {
 std::vector<ThemeIcon> themeIcons() {
   std::vector<ThemeIcon> out;
   for (int n : kThemeIconSizes)
-    out.push_back(
-        {QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(OBTURANCE_APP_ID), form1Icon(n)});
+    out.push_back({QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(OBTURANCE_APP_ID),
+                   n < kSmoothThemeIconSize ? form1Icon(n) : form1IconSmooth(n)});
   return out;
 }
 

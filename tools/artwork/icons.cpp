@@ -88,6 +88,20 @@ QByteArray iconBitmap(const QImage& image) {
   return out;
 }
 
+// The main window's icon in the units of its 32-pixel image, lines one unit wide: two rulers
+// crossing at right angles, each with its shadow.
+struct Rulers {
+  double width = 9;          // of a ruler
+  double horizontalTop = 6;  // the horizontal ruler, across the whole icon
+  double verticalLeft = 8;   // the vertical ruler, over its whole height
+  double step = 3;           // between graduations, from the ruler's start
+  double shortTick = 2;      // graduations alternately short and long
+  double longTick = 4;
+  double shadow = 2;  // below and right of each ruler
+  double line = 1;    // outlines and graduations
+};
+constexpr Rulers kRulers;
+
 // A ruler with black graduations along one long side, outlined in black; lines `line` wide.
 void ruler(QPainter& p, QRect r, bool horizontal, int step, int shortTick, int longTick, int line) {
   p.fillRect(r, kIconYellow);
@@ -105,19 +119,57 @@ void ruler(QPainter& p, QRect r, bool horizontal, int step, int shortTick, int l
   }
 }
 
+// The same ruler drawn smooth, in units on a painter scaled to the image: its outline and
+// graduations drawn with a pen `line` units wide, the graduations with round ends.
+void smoothRuler(QPainter& p, QRectF r, bool horizontal, double line) {
+  const Rulers& k = kRulers;
+  p.fillRect(r, kIconYellow);
+  QPen pen(kIconBlack, line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const double half = line / 2;  // the outline lies inside the ruler
+  p.drawRect(r.adjusted(half, half, -half, -half));
+  pen.setCapStyle(Qt::RoundCap);
+  p.setPen(pen);
+  const double length = horizontal ? r.width() : r.height();
+  int n = 1;
+  for (double i = k.step; i < length - k.line; i += k.step, ++n) {
+    // Where the 32-pixel image has the unit column i, from the outline to the tick's length.
+    const double along = i + k.line / 2, from = k.line,
+                 to = k.line + (n % 2 == 0 ? k.longTick : k.shortTick) - half;
+    if (horizontal)
+      p.drawLine(QPointF(r.left() + along, r.top() + from),
+                 QPointF(r.left() + along, r.top() + to));
+    else
+      p.drawLine(QPointF(r.left() + from, r.top() + along),
+                 QPointF(r.left() + to, r.top() + along));
+  }
+}
+
+// A ruler's shadow, the band from its side to `to`: dark for its first half, then fading out.
+void softShadow(QPainter& p, QRectF band, QPointF from, QPointF to) {
+  const QColor dark = kIconGrey;
+  QLinearGradient g(from, to);
+  g.setColorAt(0, dark);
+  g.setColorAt(0.5, dark);
+  g.setColorAt(1, QColor(dark.red(), dark.green(), dark.blue(), 0));
+  p.fillRect(band, g);
+}
+
 }  // namespace
 
 QImage form1Icon(int size, int scale) {
-  // Two yellow rulers crossing at right angles on silver, each with a dark shadow. The design's
-  // numbers are those of the 32-pixel icon, scaled to the size and rounded.
+  // Two yellow rulers crossing at right angles on silver, each with a dark shadow. The numbers
+  // are those of the 32-pixel icon, scaled to the size and rounded to whole pixels.
+  const Rulers& k = kRulers;
   auto at = [size](double pixelsAt32) {
     return std::max(1, static_cast<int>(std::lround(pixelsAt32 * size / 32.0)));
   };
-  const int t = at(9);                // ruler width
-  const int hy = at(6), vx = at(8);   // their places
-  const int step = at(3), s = at(2);  // graduations and shadow
-  const int shortTick = at(2), longTick = at(4);
-  const int line = at(1);
+  const int t = at(k.width);
+  const int hy = at(k.horizontalTop), vx = at(k.verticalLeft);
+  const int step = at(k.step), s = at(k.shadow);
+  const int shortTick = at(k.shortTick), longTick = at(k.longTick);
+  const int line = at(k.line);
   QImage img(size * scale, size * scale, QImage::Format_ARGB32);
   img.fill(kIconSilver);
   QPainter p(&img);
@@ -126,6 +178,25 @@ QImage form1Icon(int size, int scale) {
   ruler(p, QRect(0, hy, size, t), true, step, shortTick, longTick, line);
   p.fillRect(QRect(vx + t, 0, s, size), kIconGrey);
   ruler(p, QRect(vx, 0, t, size), false, step, shortTick, longTick, line);
+  return img;
+}
+
+QImage form1IconSmooth(int size) {
+  // The same rulers drawn from their units at the image's own resolution, not fitted to whole
+  // pixels: smooth edges, round graduation ends, shadows fading out, in true colour. The lines
+  // keep a pen's weight, three quarters of a unit, so that they grow less than the icon does.
+  const Rulers& k = kRulers;
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(kIconSilver);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(size / 32.0, size / 32.0);
+  const double line = 0.75 * k.line;
+  const double below = k.horizontalTop + k.width, right = k.verticalLeft + k.width;
+  softShadow(p, QRectF(0, below, 32, k.shadow), QPointF(0, below), QPointF(0, below + k.shadow));
+  smoothRuler(p, QRectF(0, k.horizontalTop, 32, k.width), true, line);
+  softShadow(p, QRectF(right, 0, k.shadow, 32), QPointF(right, 0), QPointF(right + k.shadow, 0));
+  smoothRuler(p, QRectF(k.verticalLeft, 0, k.width, 32), false, line);
   return img;
 }
 

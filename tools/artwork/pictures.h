@@ -46,6 +46,9 @@ QImage perspectivePicture(std::string_view file, QSize size, int scale = 1);
 // in the 16 standard colours; Form4's is transparent around its bubble.
 QImage form1Icon(int size, int scale = 1);
 QImage form4Icon(int size, int scale = 1);
+// The main window's icon drawn smooth in true colour at `size` pixels, from the same geometry, for
+// the desktop's larger icons.
+QImage form1IconSmooth(int size);
 
 // An icon file of 16-colour images (4 bits a pixel, AND mask from the alpha channel).
 QByteArray encodeIcon(std::span<const QImage> images);
