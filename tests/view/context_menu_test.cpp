@@ -40,7 +40,7 @@ TEST_F(ProgramFixture, FieldContextMenuIsInFrench) {
 
 // The menu reads to assistive technologies as a menu of its entries, as Qt makes it.
 TEST_F(ProgramFixture, FieldContextMenuIsAMenuToAssistiveTechnologies) {
-  QLineEdit* field = window().field(1);
+  QLineEdit* field = window().field(obt::TextField::Text1);
   const QPoint middle = field->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, middle, field->mapToGlobal(middle));
   QCoreApplication::sendEvent(field, &event);
