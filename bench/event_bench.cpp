@@ -4,8 +4,9 @@
 //
 //   obturance_event_bench [--callgrind DIR] [--events N] PROGRAM
 //
-// The events are made with the XTEST extension, as a real mouse makes them, at places taken from
-// the main window's design. What a row needs before each event (the drawing cleared with "Tout
+// Each row is written as the program's own user events (main_window/user_event.h), which the
+// bench makes with the XTEST extension, as a real mouse makes them, at places taken from the main
+// window's design. What a row needs before each event (the drawing cleared with "Tout
 // effacer", a seal chosen, the pointer brought somewhere) is done outside the measure, and so is
 // the look, after the event, at what it did: the bench stops when a row's event would not do what
 // the row names, so that no row measures an event that does nothing. After each event the bench
@@ -18,6 +19,7 @@
 #include "main_window/controls.h"
 #include "main_window/form1_design.h"
 #include "main_window/twips.h"
+#include "main_window/user_event.h"
 // clang-format off
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -59,10 +61,16 @@ Point onScreen(int xTwips, int yTwips) {
   return {obt::px(obt::kForm1Left + xTwips), obt::px(obt::kForm1Top + yTwips)};
 }
 
-// A point of a drawing control, in twips relative to it (as its handlers see the pointer).
-Point onDrawing(obt::Ctl drawing, int x, int y) {
+// The pointer over a drawing control, at twips relative to it (as its handlers see the pointer),
+// with no button held.
+obt::PointerMoved over(obt::Ctl drawing, int x, int y) {
   const obt::ControlDesign& d = obt::design(drawing);
-  return onScreen(d.left + x, d.top + y);
+  return {static_cast<float>(d.left + x), static_cast<float>(d.top + y), 0};
+}
+
+// A click there: the press and its release.
+std::vector<obt::UserEvent> clickAt(const obt::PointerMoved& at) {
+  return {obt::PointerPressed{at.x, at.y}, obt::PointerReleased{at.x, at.y, 0}};
 }
 
 // The middle of a windowed control of the main window.
@@ -152,21 +160,10 @@ class Bench {
     pid_ = -1;
   }
 
-  void move(Point p) {
-    XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), p.x, p.y, CurrentTime);
+  // Makes the user events with the mouse, as a hand does, then waits until the program is idle.
+  void play(const std::vector<obt::UserEvent>& events) {
+    for (const obt::UserEvent& e : events) std::visit(Mouse{*this}, e);
     settle();
-  }
-  void press(Point p) {
-    XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), p.x, p.y, CurrentTime);
-    XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
-    settle();
-  }
-
-  // "Tout effacer", the first item of the menu bar, which lies above the client area.
-  void clearDrawing() {
-    const int clientTop = obt::px(obt::kForm1Top);
-    press({windowLeft_ + 20, (windowTop_ + clientTop) / 2});
   }
 
   // The pixels that an unmeasured action draws.
@@ -177,6 +174,44 @@ class Bench {
     pixels_ = 0;
     return drawn;
   }
+
+  // What one user event is with a mouse on the screen.
+  struct Mouse {
+    Bench& b;
+    void moveTo(Point p) const { XTestFakeMotionEvent(b.dpy_, DefaultScreen(b.dpy_), p.x, p.y, 0); }
+    void moveTo(float xTwips, float yTwips) const {
+      moveTo(onScreen(static_cast<int>(xTwips), static_cast<int>(yTwips)));
+    }
+    void click(Point p) const {
+      moveTo(p);
+      XTestFakeButtonEvent(b.dpy_, 1, True, 0);
+      XTestFakeButtonEvent(b.dpy_, 1, False, 0);
+    }
+    void operator()(const obt::PointerPressed& e) const {
+      moveTo(e.x, e.y);
+      XTestFakeButtonEvent(b.dpy_, 1, True, 0);
+    }
+    void operator()(const obt::PointerMoved& e) const { moveTo(e.x, e.y); }
+    void operator()(const obt::PointerReleased& e) const {
+      moveTo(e.x, e.y);
+      XTestFakeButtonEvent(b.dpy_, 1, False, 0);
+    }
+    void operator()(const obt::ButtonClicked& e) const {
+      if (e.form != obt::Form::Form1) unsupported(e);
+      click(middleOf(obt::name(e.button)));
+    }
+    // "Tout effacer", the first item of the menu bar, which lies above the client area; the
+    // others' places depend on the font.
+    void operator()(const obt::MenuClicked& e) const {
+      if (e.item != obt::Menu::eff) unsupported(e);
+      click({b.windowLeft_ + 20, (b.windowTop_ + obt::px(obt::kForm1Top)) / 2});
+    }
+    void operator()(const auto& e) const { unsupported(e); }
+    [[noreturn]] static void unsupported(const obt::UserEvent& e) {
+      std::fprintf(stderr, "obturance_event_bench: cannot make \"%s\"\n", obt::describe(e).c_str());
+      std::exit(2);
+    }
+  };
 
   // What one event cost.
   struct Cost {
@@ -349,15 +384,18 @@ int main(int argc, char* argv[]) {
   }
 
   using obt::Ctl;
+  using Events = std::vector<obt::UserEvent>;
   // On the bare housing: the empty part of the drawing left of the wall, where no seal answers,
   // and the inner half of the bore, where an O-ring is previewed and a lip seal's lower row lies.
-  const Point empty = onDrawing(Ctl::Image1, 1500, 3500);
-  const Point emptyBeside = onDrawing(Ctl::Image1, 1530, 3530);
-  const Point innerBand = onDrawing(Ctl::Image1, 3600, 3500);
-  const Point innerLip = onDrawing(Ctl::Image1, 3600, 5100);
-  const Point outerLip = onDrawing(Ctl::Image1, 4300, 5100);
-  const Point torique = middleOf("Command3"), aLevre = middleOf("Command4"),
-              check = middleOf("Command6");
+  const obt::PointerMoved empty = over(Ctl::Image1, 1500, 3500);
+  const obt::PointerMoved emptyBeside = over(Ctl::Image1, 1530, 3530);
+  const obt::PointerMoved innerBand = over(Ctl::Image1, 3600, 3500);
+  const obt::PointerMoved innerLip = over(Ctl::Image1, 3600, 5100);
+  const obt::PointerMoved outerLip = over(Ctl::Image1, 4300, 5100);
+  const auto button = [](obt::Command c) { return obt::ButtonClicked{obt::Form::Form1, c}; };
+  const obt::ButtonClicked torique = button(obt::Command::Command3),
+                           aLevre = button(obt::Command::Command4),
+                           check = button(obt::Command::Command6);
   // The preview of the inner half is the O-ring picture Image13: no more than its pixels.
   const obt::ControlDesign& preview = obt::design(Ctl::Image13);
   const double previewPixels =
@@ -365,37 +403,40 @@ int main(int argc, char* argv[]) {
 
   // A placement starts from a cleared drawing with the lip seal chosen, and places a seal: the
   // seal stays when the pointer leaves, where a preview would go.
-  auto cleared = [&](Bench& b) {
-    b.clearDrawing();
-    b.press(aLevre);
-  };
-  auto placed = [&](Bench& b, int) { return b.pixelsOf([&] { b.move(empty); }) == 0; };
+  const Events cleared = {obt::MenuClicked{obt::Menu::eff}, aLevre};
+  auto placed = [&](Bench& b, int) { return b.pixelsOf([&] { b.play({empty}); }) == 0; };
   auto lip = [&](int i) { return i % 2 ? outerLip : innerLip; };
   const Scenario scenarios[] = {
-      {"a movement that changes nothing", [&](Bench& b) { b.press(torique), b.move(empty); },
-       nullptr, [&](Bench& b, int i) { b.move(i % 2 ? empty : emptyBeside); }, nullptr, 50e3, 0},
+      {"a movement that changes nothing",
+       [&](Bench& b) {
+         b.play({torique, empty});
+       },
+       nullptr, [&](Bench& b, int i) { b.play({i % 2 ? empty : emptyBeside}); }, nullptr, 50e3, 0},
       {"a movement that shows or hides a preview",
-       [&](Bench& b) { b.press(torique), b.move(empty); }, nullptr,
-       [&](Bench& b, int i) { b.move(i % 2 ? empty : innerBand); }, nullptr, 0.5e6, previewPixels},
+       [&](Bench& b) {
+         b.play({torique, empty});
+       },
+       nullptr, [&](Bench& b, int i) { b.play({i % 2 ? empty : innerBand}); }, nullptr, 0.5e6,
+       previewPixels},
       // The pointer comes first and shows the seal's preview (no seal there yet), then presses.
       {"a press that places a seal, its preview shown", nullptr,
        [&](Bench& b, int i) {
-         cleared(b);
-         return b.pixelsOf([&] { b.move(lip(i)); }) > 0;
+         b.play(cleared);
+         return b.pixelsOf([&] { b.play({lip(i)}); }) > 0;
        },
-       [&](Bench& b, int i) { b.press(lip(i)); }, placed},
+       [&](Bench& b, int i) { b.play(clickAt(lip(i))); }, placed},
       {"a press that places a seal as the pointer comes", nullptr,
        [&](Bench& b, int) {
-         cleared(b);
-         b.move(empty);
+         b.play(cleared);
+         b.play({empty});
          return true;
        },
-       [&](Bench& b, int i) { b.press(lip(i)); }, placed},
+       [&](Bench& b, int i) { b.play(clickAt(lip(i))); }, placed},
       // Its first run creates the analysis window.
       {"\"Vérifier le montage\", the first of a run", nullptr, nullptr,
-       [&](Bench& b, int) { b.press(check); }, nullptr, std::nullopt, std::nullopt, true},
-      {"\"Vérifier le montage\" (after the first)", [&](Bench& b) { b.press(check); }, nullptr,
-       [&](Bench& b, int) { b.press(check); }, nullptr, 2e6},
+       [&](Bench& b, int) { b.play({check}); }, nullptr, std::nullopt, std::nullopt, true},
+      {"\"Vérifier le montage\" (after the first)", [&](Bench& b) { b.play({check}); }, nullptr,
+       [&](Bench& b, int) { b.play({check}); }, nullptr, 2e6},
   };
 
   std::printf("%-50s %14s %12s %16s   %s\n", "event (medians)", "CPU time", "pixels",

@@ -115,13 +115,11 @@ void Form4Window::render() {
       });
     }
   }
-  // Shown again by a check while already open: to the front and active, as its first showing
-  // left it, even if another window has come over it since (the main window, clicked).
+  // Shown again by a check while already open: to the front, even if another window has come
+  // over it since (the main window, clicked). The keyboard stays where the user works, in the
+  // main window.
   timesShown_.follow(model_.timesShown, [this](int, int) {
-    if (isVisible()) {
-      raise();
-      activateWindow();
-    }
+    if (isVisible()) raise();
   });
 }
 

@@ -11,10 +11,11 @@ build=(cmake make g++ pkg-config qt6-base-dev libx11-dev libfontconfig-dev libzs
 run=(qt6-translations-l10n fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core)
 # A virtual display, its screenshots and the tools that find and drive windows on it.
 display=(xvfb xauth xdotool x11-utils imagemagick)
-# The tests (GoogleTest, the accessibility bus, the validators of the installed files), the
-# benchmark (X DAMAGE, XTEST and XFIXES, callgrind) and the artwork generator's tests.
+# The tests (GoogleTest, the accessibility bus, the validators of the installed files, the
+# sources' layout), the benchmark (X DAMAGE, XTEST and XFIXES, callgrind) and the artwork
+# generator's tests.
 tests=(
-  libgtest-dev libxdamage-dev libxtst-dev libxfixes-dev valgrind
+  libgtest-dev clang-format libxdamage-dev libxtst-dev libxfixes-dev valgrind
   dbus python3 python3-gi gir1.2-atspi-2.0 at-spi2-core
   desktop-file-utils appstream libxml2-utils man-db groff-base
 )

@@ -52,7 +52,7 @@ TEST_F(WindowStacking, EveryCheckPutsTheAnalysisWindowOnTop) {
     QTest::mouseClick(window().button(obt::Command::Command6), Qt::LeftButton);
     ASSERT_EQ(view.form4Window(), analysis);
     EXPECT_TRUE(stacksAbove(analysis, &window()));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(analysis));
+    EXPECT_TRUE(window().isActiveWindow());  // the keyboard stays with the main window
   }
 }
 

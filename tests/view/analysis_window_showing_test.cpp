@@ -1,5 +1,6 @@
-// The analysis window each time a check shows it: in front and active, also when it was already
-// open behind the main window; and, made again after the user closed it, with the same icon.
+// The analysis window each time a check shows it: in front, also when it was already open behind
+// the main window, which keeps the keyboard; and, made again after the user closed it, with the
+// same icon.
 #include <QAction>
 #include <QIcon>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ class AnalysisWindowShowing : public ProgramFixture {
   }
 };
 
-TEST_F(AnalysisWindowShowing, EveryCheckBringsItToTheFrontAndActivatesIt) {
+TEST_F(AnalysisWindowShowing, EveryCheckBringsItToTheFront) {
   checkByButton();
   QPointer<obt::Form4Window> analysis = view.form4Window();
   ASSERT_NE(analysis, nullptr);
@@ -56,7 +57,9 @@ TEST_F(AnalysisWindowShowing, EveryCheckBringsItToTheFrontAndActivatesIt) {
     byMenu ? checkByMenu() : checkByButton();
     ASSERT_EQ(view.form4Window(), analysis);  // the same window, shown again
     EXPECT_EQ(stacking.count, 1);             // raised
-    EXPECT_TRUE(QTest::qWaitForWindowActive(analysis));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().isActiveWindow());  // the keyboard stays where the user works
+    EXPECT_FALSE(analysis->isActiveWindow());
   }
 }
 
