@@ -1,59 +1,50 @@
 #include "app/program.h"
 
+#include <array>
+
 #include "check/check.h"
 #include "main_window/form1_design.h"
 #include "placement/placement.h"
 
 namespace obt {
 
+namespace {
+
+using Handler = void (Program::*)();
+
+// The handlers of the menu items, Form1's buttons and the verdict boxes, by their names; none
+// where the design gives the control none.
+constexpr std::array<Handler, 3> kMenuHandlers = {&Program::eff_Click, &Program::test_Click,
+                                                  &Program::apro_Click};
+constexpr std::array<Handler, 6> kForm1ButtonHandlers = {
+    &Program::Command1_Click, &Program::Command2_Click, &Program::Command3_Click,
+    &Program::Command4_Click, &Program::Command5_Click, &Program::Command6_Click};
+constexpr std::array<Handler, 3> kVerdictBoxHandlers = {&Program::Form4_Label5_Click,
+                                                        &Program::Form4_Label6_Click, nullptr};
+
+}  // namespace
+
 // Which handler each user event runs.
 struct Program::Dispatch {
   Program& p;
 
+  template <std::size_t N, class Name>
+  void run(const std::array<Handler, N>& handlers, Name name) const {
+    if (const Handler h = handlers[static_cast<std::size_t>(name)]) (p.*h)();
+  }
+
   void operator()(const PointerPressed& e) const { p.pointerPressed(e); }
   void operator()(const PointerMoved& e) const { p.pointerMoved(e); }
   void operator()(const PointerReleased& e) const { p.pointerReleased(e); }
-  void operator()(const MenuClicked& e) const {
-    switch (e.item) {
-      case Menu::eff:
-        return p.eff_Click();
-      case Menu::test:
-        return p.test_Click();
-      case Menu::apro:
-        return p.apro_Click();
-    }
-  }
+  void operator()(const MenuClicked& e) const { run(kMenuHandlers, e.item); }
   void operator()(const ButtonClicked& e) const {
     if (const std::optional<ChooserKind> chooser = chooserKind(e.form))
       return p.chooserCommand_Click(*chooser, e.button);
-    if (e.form != Form::Form1) return;
-    switch (e.button) {
-      case Command::Command1:
-        return p.Command1_Click();
-      case Command::Command2:
-        return p.Command2_Click();
-      case Command::Command3:
-        return p.Command3_Click();
-      case Command::Command4:
-        return p.Command4_Click();
-      case Command::Command5:
-        return p.Command5_Click();
-      case Command::Command6:
-        return p.Command6_Click();
-    }
+    if (e.form == Form::Form1) run(kForm1ButtonHandlers, e.button);
   }
   // The field's text is its value: no handler runs.
   void operator()(const TextChanged& e) const { p.form1_.setText(e.field, e.text); }
-  void operator()(const VerdictBoxClicked& e) const {
-    switch (e.box) {
-      case VerdictBox::RulesVerdict:
-        return p.Form4_Label5_Click();
-      case VerdictBox::ResistanceVerdict:
-        return p.Form4_Label6_Click();
-      case VerdictBox::ImprovementProposal:
-        return;  // no handler
-    }
-  }
+  void operator()(const VerdictBoxClicked& e) const { run(kVerdictBoxHandlers, e.box); }
   void operator()(const WindowClosed& e) const {
     if (const std::optional<ChooserKind> chooser = chooserKind(e.form))
       return p.chooserClosed(*chooser);

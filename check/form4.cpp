@@ -22,4 +22,10 @@ const std::string* Form4::text(Form4Role role) const {
   return nullptr;
 }
 
+bool Form4::pictureShown(Form4Role role) const {
+  if (role == Form4Role::QuadRingPicture) return quadRingPictureShown;
+  if (role == Form4Role::LipSealPicture) return lipSealPictureShown;
+  return false;
+}
+
 }  // namespace obt

@@ -2,6 +2,7 @@
 // The analysis window "Analyse du montage": its design, and its model, which is also the check's
 // result store.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,20 @@ inline constexpr std::array<Form4Control, 9> kForm4Controls = {{
 }};
 // clang-format on
 
+// The verdict box a role is, if it is one.
+constexpr std::optional<VerdictBox> verdictBox(Form4Role role) {
+  switch (role) {
+    case Form4Role::RulesVerdict:
+      return VerdictBox::RulesVerdict;
+    case Form4Role::ResistanceVerdict:
+      return VerdictBox::ResistanceVerdict;
+    case Form4Role::ImprovementProposal:
+      return VerdictBox::ImprovementProposal;
+    default:
+      return std::nullopt;
+  }
+}
+
 constexpr const Form4Control& form4Control(Form4Role role) {
   for (const Form4Control& c : kForm4Controls)
     if (c.role == role) return c;
@@ -85,6 +100,8 @@ struct Form4 {
   }
   // The text a role of the window shows; null for a caption or a picture.
   const std::string* text(Form4Role role) const;
+  // Whether a suggestion picture is shown; false for any other role.
+  bool pictureShown(Form4Role role) const;
 };
 
 }  // namespace obt

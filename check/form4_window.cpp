@@ -16,18 +16,6 @@ bool isPicture(const Form4Control& c) {
   return !c.picture.empty();
 }
 
-// Whether the model shows a picture.
-bool pictureShown(const Form4& m, Form4Role role) {
-  return role == Form4Role::QuadRingPicture ? m.quadRingPictureShown : m.lipSealPictureShown;
-}
-
-// The verdict boxes that have a click handler.
-std::optional<VerdictBox> clickableBox(Form4Role role) {
-  if (role == Form4Role::RulesVerdict) return VerdictBox::RulesVerdict;
-  if (role == Form4Role::ResistanceVerdict) return VerdictBox::ResistanceVerdict;
-  return std::nullopt;
-}
-
 }  // namespace
 
 Form4Window::Form4Window(const Form4& model, UserEventSink send)
@@ -51,7 +39,7 @@ Form4Window::Form4Window(const Form4& model, UserEventSink send)
     Shows& s = controls_[--i];
     s.design = &c;
     s.label = makeControl(c);
-    if (clickableBox(c.role)) s.label->installEventFilter(this);
+    if (verdictBox(c.role)) s.label->installEventFilter(this);
   }
   // The showing that makes the window brings it to the front by itself.
   timesShown_.assume(model_.timesShown);
@@ -70,9 +58,6 @@ QLabel* Form4Window::makeControl(const Form4Control& c) {
     l->setGeometry(r);
     return l;
   }
-  const bool verdict = c.role == Form4Role::RulesVerdict ||
-                       c.role == Form4Role::ResistanceVerdict ||
-                       c.role == Form4Role::ImprovementProposal;
   if (c.role == Form4Role::SlidingSpeed || c.role == Form4Role::PressureDifference) {
     // A value may be wider than its box (the sliding speed often has 15 digits): it runs on
     // towards the window's edge, short of it by a margin of 8 pixels.
@@ -85,7 +70,7 @@ QLabel* Form4Window::makeControl(const Form4Control& c) {
   QPalette pal = l->palette();
   pal.setColor(QPalette::Window, toQColor(c.backColour));
   l->setPalette(pal);
-  if (verdict) {
+  if (verdictBox(c.role)) {
     l->setFont(toQFont(kVerdictFont));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -107,7 +92,7 @@ void Form4Window::render() {
   for (Shows& s : controls_) {
     QLabel* label = s.label;
     if (isPicture(*s.design)) {
-      s.visible.follow(pictureShown(model_, s.design->role),
+      s.visible.follow(model_.pictureShown(s.design->role),
                        [label](bool, bool now) { label->setVisible(now); });
     } else if (const std::string* text = model_.text(s.design->role)) {
       s.text.follow(*text, [label](const std::string&, const std::string& now) {
@@ -130,7 +115,7 @@ bool Form4Window::eventFilter(QObject* watched, QEvent* event) {
     if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()))
       for (const Shows& s : controls_)
         if (s.label == watched)
-          if (const std::optional<VerdictBox> box = clickableBox(s.design->role))
+          if (const std::optional<VerdictBox> box = verdictBox(s.design->role))
             send_(VerdictBoxClicked{*box});
   }
   return QWidget::eventFilter(watched, event);

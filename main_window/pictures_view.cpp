@@ -38,34 +38,37 @@ std::vector<QPixmap> pixmaps(const Source& source) {
   return out;
 }
 
-}  // namespace
-
-QPixmap assetPicture(std::string_view file, qreal devicePixelRatio) {
-  // Every picture is kept once read: there are few, and a repaint must not read it again.
-  static QHash<QString, QPixmap> read;
-  const Source source = sourceFor(file, devicePixelRatio);
-  auto it = read.find(source.path);
-  if (it == read.end()) {
-    const std::vector<QPixmap> images = pixmaps(source);
-    it = read.insert(source.path, images.empty() ? QPixmap() : images.front());
-  }
+// What is made of a resource once, kept for every later call: a window made again (the analysis
+// window, reopened) shows the very same pixmaps, which Qt would otherwise cache once more.
+template <class T, class Make>
+const T& keptOnce(QHash<QString, T>& kept, const QString& path, Make make) {
+  auto it = kept.find(path);
+  if (it == kept.end()) it = kept.insert(path, make());
   return *it;
 }
 
+}  // namespace
+
+QPixmap assetPicture(std::string_view file, qreal devicePixelRatio) {
+  // There are few pictures, and a repaint must not read one again.
+  static QHash<QString, QPixmap> read;
+  const Source source = sourceFor(file, devicePixelRatio);
+  return keptOnce(read, source.path, [&] {
+    const std::vector<QPixmap> images = pixmaps(source);
+    return images.empty() ? QPixmap() : images.front();
+  });
+}
+
 QIcon assetIcon(std::string_view file, qreal devicePixelRatio) {
-  // Kept once made, like the pictures: a window made again (the analysis window, reopened) shows
-  // the same icon instead of new copies of its pixmaps, which Qt would cache each time.
   static QHash<QString, QIcon> made;
   const Source source = sourceFor(file, devicePixelRatio);
-  auto it = made.find(source.path);
-  if (it == made.end()) {
+  return keptOnce(made, source.path, [&] {
     QIcon icon;
     for (const QPixmap& pixmap : pixmaps(sourceFor(file, 1))) icon.addPixmap(pixmap);
     if (devicePixelRatio > 1)
       for (const QPixmap& pixmap : pixmaps(source)) icon.addPixmap(pixmap);
-    it = made.insert(source.path, icon);
-  }
-  return *it;
+    return icon;
+  });
 }
 
 }  // namespace obt
