@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command as a desktop session runs a program: on a virtual display of its own, with a D-Bus
 # session bus, and with the accessibility bus already up, as the session starts it before any
-# program (Qt looks for it when the program starts; it does not start it).
+# program (Qt looks for it when the program starts; it does not start it). The buses start on the
+# display, with the home it gives what runs there: the user's home and runtime folder stay as
+# they are.
 # Usage: in_desktop_session.sh COMMAND [ARGS...]; status: the command's.
 set -uo pipefail
 if [[ "${1:-}" != --in-session ]]; then

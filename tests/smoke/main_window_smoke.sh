@@ -18,10 +18,11 @@ set -uo pipefail
 readonly leak_check_broke=75
 if [[ "${1:-}" != --on-display ]]; then
   display=$(dirname "$0")/../../scripts/on_virtual_display.sh
-  # A session bus of its own, which starts the accessibility bus when asked. Its daemons' notes
-  # (a file limit they may not raise here, the services they start) say nothing of the program.
+  # A session bus of its own, which starts the accessibility bus when asked, both started on the
+  # display, with its home. Their daemons' notes (a file limit they may not raise here, the
+  # services they start) say nothing of the program.
   smoke() {
-    dbus-run-session -- bash "$display" bash "$0" --on-display "$@" 2>&1 |
+    bash "$display" dbus-run-session -- bash "$0" --on-display "$@" 2>&1 |
       grep -vE '^(dbus-daemon\[[0-9]+\]: |SpiRegistry daemon is running)'
     return "${PIPESTATUS[0]}"
   }

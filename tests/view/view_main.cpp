@@ -7,6 +7,9 @@
 #include "main_window/look_view.h"
 
 int main(int argc, char* argv[]) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests, as ctest's discovery does during the build, starts no application.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef OBTURANCE_TEST_SCALE_FACTOR
   qputenv("QT_SCALE_FACTOR", OBTURANCE_TEST_SCALE_FACTOR);
@@ -15,6 +18,5 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   obt::translateQtTexts();
   obt::applyLook();
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
