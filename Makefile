@@ -19,10 +19,11 @@ help:
 	@echo "              alone and start it (with no display: on a virtual one, keeping a"
 	@echo "              screenshot in build/screenshot.png)"
 	@echo "make test     install what the tests need, build everything and run the tests twice:"
-	@echo "              in the dev preset, then under the sanitizers (asan preset)"
+	@echo "              in the dev preset, then under the sanitizers (asan preset); then build"
+	@echo "              as a Debian packager does, checking that nothing warns (debian preset)"
 	@echo "make artwork  redraw every picture and icon into assets/ from the drawing's geometry"
 	@echo "make bench    measure the start and what user events cost (optimised build)"
-	@echo "make format   clang-format the C++ sources"
+	@echo "make format   install clang-format and lay out the C++ sources with it"
 	@echo "make clean    remove build/"
 	@echo "Installing packages needs root or sudo."
 
@@ -36,7 +37,7 @@ run:
 test:
 	@bash scripts/install-deps.sh test
 	$(runtime_dir)
-	@bash scripts/build_and_test.sh $(JOBS) dev asan
+	@bash scripts/build_and_test.sh $(JOBS) dev asan debian
 
 artwork:
 	@bash scripts/install-deps.sh test
@@ -53,6 +54,7 @@ bench:
 	@bash bench/run.sh build/release
 
 format:
+	@bash scripts/install-deps.sh format
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:

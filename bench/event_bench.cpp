@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -453,7 +454,12 @@ int main(int argc, char* argv[]) {
       if (slow) {
         // Each program counts into a folder of its own.
         const std::string dir = callgrindDir + "/" + std::to_string(++n);
-        std::system(("mkdir -p " + dir).c_str());
+        std::error_code error;
+        if (!std::filesystem::create_directories(dir, error) && error) {
+          std::fprintf(stderr, "obturance_event_bench: cannot make %s: %s\n", dir.c_str(),
+                       error.message().c_str());
+          return 1;
+        }
         command = {"valgrind", "--tool=callgrind",
                    "--callgrind-out-file=" + dir + "/callgrind.out"};
         bench.countInstructionsIn(dir);

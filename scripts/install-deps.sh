@@ -4,6 +4,7 @@
 #   install-deps.sh run    what building and running the program needs (and, without a display,
 #                          the virtual display that `make run` shows it on)
 #   install-deps.sh test   that, and what the tests, the benchmark and the artwork generator need
+#   install-deps.sh format what `make format` needs
 set -euo pipefail
 
 # Building the program, then running it.
@@ -11,11 +12,13 @@ build=(cmake make g++ pkg-config qt6-base-dev libx11-dev libfontconfig-dev libzs
 run=(qt6-translations-l10n fonts-comic-neue fonts-quattrocento fonts-liberation2 fonts-dejavu-core)
 # A virtual display, its screenshots and the tools that find and drive windows on it.
 display=(xvfb xauth xdotool x11-utils imagemagick)
+# Laying out the C++ sources.
+format=(clang-format)
 # The tests (GoogleTest, the accessibility bus, the validators of the installed files, the
-# sources' layout), the benchmark (X DAMAGE, XTEST and XFIXES, callgrind) and the artwork
-# generator's tests.
+# sources' layout, where the tests write, a packager's flags), the benchmark (X DAMAGE, XTEST and
+# XFIXES, callgrind) and the artwork generator's tests.
 tests=(
-  libgtest-dev clang-format libxdamage-dev libxtst-dev libxfixes-dev valgrind
+  libgtest-dev "${format[@]}" libxdamage-dev libxtst-dev libxfixes-dev valgrind strace dpkg-dev
   dbus python3 python3-gi gir1.2-atspi-2.0 at-spi2-core
   desktop-file-utils appstream libxml2-utils man-db groff-base
 )
@@ -26,8 +29,9 @@ case "${1:-}" in
     [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] || packages+=("${display[@]}")
     ;;
   test) packages=("${build[@]}" "${run[@]}" "${display[@]}" "${tests[@]}") ;;
+  format) packages=("${format[@]}") ;;
   *)
-    echo "usage: install-deps.sh run|test" >&2
+    echo "usage: install-deps.sh run|test|format" >&2
     exit 2
     ;;
 esac
