@@ -2,7 +2,7 @@
 // a window manager (bench/run.sh runs it): the CPU time it takes, the pixels it sends to the
 // display, and, under callgrind, the instructions it executes.
 //
-//   obturance_event_bench [--callgrind DIR] [--events N] PROGRAM
+//   obturance_event_bench [--callgrind DIR] [--events N] [--goals FILE] PROGRAM
 //
 // Each row is written as the program's own user events (main_window/user_event.h), which the
 // bench makes with the XTEST extension, as a real mouse makes them, at places taken from the main
@@ -14,7 +14,9 @@
 // (/proc/PID/task/*/schedstat), the area of the drawing reported by the DAMAGE extension on the
 // root window (without a compositor every window draws into the screen; the pointer is hidden with
 // XFIXES so that its sprite draws nothing), and, with --callgrind, the instructions counted since
-// the previous event (callgrind_control --dump, which also resets the counters).
+// the previous event (callgrind_control --dump, which also resets the counters). Natively it
+// judges the goals on pixels, under callgrind those on instructions (with --goals, into FILE:
+// bench/report.h); the times under callgrind are many times the native ones and judge nothing.
 // The design first: Xlib's macros (None, ...) clash with its names.
 #include "main_window/controls.h"
 #include "main_window/form1_design.h"
@@ -26,6 +28,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 
+#include "bench/report.h"
 #include "tests/support/x11_close_request.h"
 // clang-format on
 #include <dirent.h>
@@ -335,20 +338,15 @@ struct Scenario {
   bool firstOfItsRun = false;
 };
 
-std::string goal(const Scenario& s, double instructions, double pixels, bool counted) {
+// A count with its thousands apart: 1,234,567.
+std::string grouped(double value) {
+  const std::string digits = std::to_string(static_cast<long long>(value + 0.5));
   std::string text;
-  bool met = true;
-  if (s.maxInstructions) {
-    text += "<= " + std::to_string(static_cast<long>(*s.maxInstructions)) + " instructions";
-    met &= !counted || instructions <= *s.maxInstructions;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
   }
-  if (s.maxPixels) {
-    text += (text.empty() ? "" : ", ") + ("<= " + std::to_string(static_cast<long>(*s.maxPixels))) +
-            " pixels";
-    met &= pixels <= *s.maxPixels;
-  }
-  if (text.empty()) return text;
-  return text + (counted || !s.maxInstructions ? (met ? ": met" : ": missed") : "");
+  return text;
 }
 
 }  // namespace
@@ -356,17 +354,27 @@ std::string goal(const Scenario& s, double instructions, double pixels, bool cou
 int main(int argc, char* argv[]) {
   std::string callgrindDir;
   int events = 0;
+  const char* goalsFile = nullptr;
   int arg = 1;
   for (; arg < argc - 1; arg += 2) {
     if (std::strcmp(argv[arg], "--callgrind") == 0)
       callgrindDir = argv[arg + 1];
     else if (std::strcmp(argv[arg], "--events") == 0)
       events = std::max(1, std::atoi(argv[arg + 1]));
+    else if (std::strcmp(argv[arg], "--goals") == 0)
+      goalsFile = argv[arg + 1];
     else
       break;
   }
   if (argc - arg != 1) {
-    std::fprintf(stderr, "usage: obturance_event_bench [--callgrind DIR] [--events N] PROGRAM\n");
+    std::fprintf(stderr,
+                 "usage: obturance_event_bench [--callgrind DIR] [--events N] [--goals FILE] "
+                 "PROGRAM\n");
+    return 2;
+  }
+  Goals goals(goalsFile);
+  if (goalsFile && !goals.open()) {
+    std::fprintf(stderr, "obturance_event_bench: cannot write %s\n", goalsFile);
     return 2;
   }
   const bool slow = !callgrindDir.empty();
@@ -440,13 +448,21 @@ int main(int argc, char* argv[]) {
        [&](Bench& b, int) { b.play({check}); }, nullptr, 2e6},
   };
 
-  std::printf("%-50s %14s %12s %16s   %s\n", "event (medians)", "CPU time", "pixels",
-              slow ? "instructions" : "", "goal");
+  // A row's events in one program, or each in a program of its own, just started.
+  const int firstOfRunRuns = slow ? 2 : 8;
+  std::printf(
+      "Medians of %d events, one after another in one run of the program; for the first\n"
+      "of a run, of %d runs.\n",
+      events, firstOfRunRuns);
+  if (slow)
+    std::printf("%-46s %28s %26s\n", "event", "instructions", "CPU time under valgrind");
+  else
+    std::printf("%-46s %18s %15s\n", "event", "CPU time", "pixels drawn");
   int n = 0;
   for (const Scenario& s : scenarios) {
     std::vector<double> cpu, pixels, instructions;
     // A program started once for the row, or once for each of its events.
-    const int runs = s.firstOfItsRun ? (slow ? 2 : 8) : 1;
+    const int runs = s.firstOfItsRun ? firstOfRunRuns : 1;
     const int perRun = s.firstOfItsRun ? 1 : events;
     for (int run = 0; run < runs; ++run) {
       Bench bench(dpy, damageEvent);
@@ -490,9 +506,26 @@ int main(int argc, char* argv[]) {
       bench.stop();
     }
     const double px = median(pixels), ir = median(instructions);
-    std::printf("%-50s %11.0f µs %12.0f %16s   %s\n", s.name, median(cpu), px,
-                slow ? std::to_string(static_cast<long>(ir)).c_str() : "",
-                goal(s, ir, px, slow).c_str());
+    // Natively the CPU time and the pixels, each pixel goal judged; under callgrind the
+    // instructions, each instruction goal judged, and the time, many times the native one.
+    if (slow) {
+      std::printf("%s %15s instructions %23.1f ms\n", padded(s.name, 46).c_str(),
+                  grouped(ir).c_str(), median(cpu) / 1e3);
+      if (s.maxInstructions)
+        goals.add(
+            ir <= *s.maxInstructions,
+            std::string(s.name) + ": at most " + grouped(*s.maxInstructions) + " instructions",
+            grouped(ir) + " instructions");
+    } else {
+      std::printf("%s %15s µs %12s px\n", padded(s.name, 46).c_str(), grouped(median(cpu)).c_str(),
+                  grouped(px).c_str());
+      if (s.maxPixels)
+        goals.add(px <= *s.maxPixels,
+                  std::string(s.name) + (*s.maxPixels == 0
+                                             ? ": no pixel drawn"
+                                             : ": at most " + grouped(*s.maxPixels) + " px drawn"),
+                  grouped(px) + " px");
+    }
     std::fflush(stdout);
   }
   XCloseDisplay(dpy);

@@ -1,10 +1,11 @@
 // Measures from the outside how long a Qt program takes from its start to the first paint of its
 // window, and how much memory it holds at its peak, beside two plain Qt windows of its size: an
 // empty one, and one that draws text (a caption, a field and a button), which loads fonts as the
-// program does and is the fair yardstick. Prints the medians and the ratios, each with its goal.
+// program does and is the fair yardstick. Prints the medians and the program's figures divided by
+// the windows'; with --goals, adds whether the program meets its goals to FILE (bench/report.h).
 // Run it on an X display without a window manager (bench/run.sh does).
 //
-//   obturance_bench [--runs N] PROGRAM EMPTY_WINDOW TEXT_WINDOW
+//   obturance_bench [--runs N] [--goals FILE] PROGRAM EMPTY_WINDOW TEXT_WINDOW
 //
 // Start-to-first-paint: the clock starts just before fork(); the window counts as painted when the
 // X server reports the first drawing inside the program's top-level window once it is mapped
@@ -31,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/report.h"
 #include "tests/support/x11_close_request.h"
 
 namespace {
@@ -148,8 +150,9 @@ struct Series {
   }
   void print() const {
     const auto [lo, hi] = std::minmax_element(painted.begin(), painted.end());
-    std::printf("%-20s %7.1f ms %7.1f ms (%5.1f..%5.1f) %7.1f MiB %7.1f ms\n", name.c_str(),
-                median(mapped), median(painted), *lo, *hi, median(peak), median(cpu));
+    const std::string range = figure("(%.1f", *lo) + figure("..%.1f ms)", *hi);
+    std::printf("%-20s %7.1f ms   %7.1f ms %-21s %7.1f MiB %7.1f ms\n", name.c_str(),
+                median(mapped), median(painted), range.c_str(), median(peak), median(cpu));
   }
 };
 
@@ -162,18 +165,30 @@ std::string baseName(const char* path) {
 
 int main(int argc, char* argv[]) {
   int runs = 15;
+  const char* goalsFile = nullptr;
   int arg = 1;
-  if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
-    runs = std::max(1, std::atoi(argv[2]));
-    arg = 3;
+  for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
+    if (std::strcmp(argv[arg], "--runs") == 0)
+      runs = std::max(1, std::atoi(argv[arg + 1]));
+    else if (std::strcmp(argv[arg], "--goals") == 0)
+      goalsFile = argv[arg + 1];
+    else
+      break;
   }
   if (argc - arg != 3) {
-    std::fprintf(stderr, "usage: obturance_bench [--runs N] PROGRAM EMPTY_WINDOW TEXT_WINDOW\n");
+    std::fprintf(stderr,
+                 "usage: obturance_bench [--runs N] [--goals FILE] PROGRAM EMPTY_WINDOW "
+                 "TEXT_WINDOW\n");
     return 2;
   }
   const char* program = argv[arg];
   const char* empty = argv[arg + 1];
   const char* text = argv[arg + 2];
+  Goals goals(goalsFile);
+  if (goalsFile && !goals.open()) {
+    std::fprintf(stderr, "obturance_bench: cannot write %s\n", goalsFile);
+    return 2;
+  }
 
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
@@ -204,13 +219,17 @@ int main(int argc, char* argv[]) {
   }
   XCloseDisplay(dpy);
 
-  std::printf("%d runs each, medians:\n%-20s %10s %25s %11s %10s\n", runs, "", "mapped",
-              "first paint (range)", "peak RSS", "CPU time");
+  std::printf(
+      "Medians of %d runs of each, after one warm-up run; fastest and slowest: single runs.\n",
+      runs);
+  std::printf("%-20s %10s   %-32s %11s %10s\n", "", "mapped", "first paint (fastest..slowest)",
+              "peak memory", "CPU time");
   emptyWindow.print();
   textWindow.print();
   ours.print();
-  // The goals: beside the empty window, what drawing text and pictures may add; beside the window
-  // that draws text, what the pictures and the program's own work may add.
+
+  // Beside the empty window, what drawing text and pictures may add; beside the window that draws
+  // text, what the pictures and the program's own work may add.
   struct Yardstick {
     const char* name;
     const Series& series;
@@ -218,18 +237,24 @@ int main(int argc, char* argv[]) {
   };
   const Yardstick yardsticks[] = {{"the empty window", emptyWindow, 1.25, 1.25},
                                   {"the window with text", textWindow, 1.20, 1.15}};
-  std::printf("\n%-22s %-44s %-28s %s\n", "the program beside", "start-to-first-paint",
-              "peak memory", "CPU time");
+  std::printf(
+      "\nThe program's medians divided by each plain window's, in times (×); fastest runs: its\n"
+      "fastest first paint divided by the window's fastest, less swayed by a busy machine.\n");
+  std::printf("%-26s %14s %14s %14s %14s\n", "beside", "first paint", "fastest runs", "peak memory",
+              "CPU time");
   for (const Yardstick& y : yardsticks) {
     const double start = median(ours.painted) / median(y.series.painted);
-    const double best = *std::min_element(ours.painted.begin(), ours.painted.end()) /
-                        *std::min_element(y.series.painted.begin(), y.series.painted.end());
+    const double fastest = *std::min_element(ours.painted.begin(), ours.painted.end()) /
+                           *std::min_element(y.series.painted.begin(), y.series.painted.end());
     const double memory = median(ours.peak) / median(y.series.peak);
     const double cpu = median(ours.cpu) / median(y.series.cpu);
-    std::printf(
-        "%-22s %4.2f (best runs %4.2f), goal <= %4.2f: %-6s   %4.2f, goal <= %4.2f: %-6s   %4.2f\n",
-        y.name, start, best, y.startGoal, start <= y.startGoal ? "met" : "missed", memory,
-        y.memoryGoal, memory <= y.memoryGoal ? "met" : "missed", cpu);
+    std::printf("%-26s %12.2f × %12.2f × %12.2f × %12.2f ×\n", y.name, start, fastest, memory, cpu);
+    goals.add(start <= y.startGoal,
+              "first paint at most " + figure("%.2f", y.startGoal) + " × " + y.name + "'s",
+              figure("%.2f ×", start));
+    goals.add(memory <= y.memoryGoal,
+              "peak memory at most " + figure("%.2f", y.memoryGoal) + " × " + y.name + "'s",
+              figure("%.2f ×", memory));
   }
   return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The benchmark, on a virtual display with no window manager so that nothing else draws or moves
 # windows: start-to-first-paint and peak memory of the main window beside two plain Qt windows (an
-# empty one and one that draws text), then what one user event costs (CPU time and pixels;
-# instructions under callgrind).
+# empty one and one that draws text), then what one user event costs natively (CPU time, pixels)
+# and under callgrind (instructions). It ends with each goal, met or missed, and a verdict, and
+# says when the machine was too busy for the times to mean much.
+# A benchmark: a missed goal does not fail it; it fails only when it cannot measure.
 # Usage: bench/run.sh BUILD_DIR [RUNS]   (the build of the release preset: make bench)
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR [RUNS]}
@@ -11,20 +13,64 @@ for f in "$build/obturance" "$build/bench/bench_minimal_window" "$build/bench/be
   "$build/bench/obturance_bench" "$build/bench/obturance_event_bench"; do
   [[ -x "$f" ]] || { echo "missing $f: build the obturance_bench target first" >&2; exit 1; }
 done
+command -v valgrind >/dev/null || {
+  echo "cannot count instructions: valgrind is not installed" >&2
+  exit 1
+}
 export QT_QPA_PLATFORM=xcb
 on_display() {
   bash "$(dirname "$0")/../scripts/on_virtual_display.sh" "$@"
 }
-echo "== Start"
-on_display "$build/bench/obturance_bench" --runs "$runs" "$build/obturance" \
+work=$(mktemp -d)
+sampler=""
+trap '[[ -n "$sampler" ]] && kill "$sampler" 2>/dev/null; rm -rf "$work"' EXIT
+goals=$work/goals
+: >"$goals"
+
+# The load average over the last minute, every few seconds while the benchmark runs.
+cores=$(nproc)
+(while :; do
+  cut -d' ' -f1 /proc/loadavg
+  sleep 5
+done) >"$work/load" &
+sampler=$!
+
+echo "== Start: from launch to the first paint of the window, and memory"
+on_display "$build/bench/obturance_bench" --runs "$runs" --goals "$goals" "$build/obturance" \
   "$build/bench/bench_minimal_window" "$build/bench/bench_text_window"
 echo
-echo "== One event"
-on_display "$build/bench/obturance_event_bench" "$build/obturance"
-if command -v valgrind >/dev/null; then
-  echo
-  echo "== One event, instructions counted by callgrind (slow)"
-  counts=$(mktemp -d)
-  trap 'rm -rf "$counts"' EXIT
-  on_display "$build/bench/obturance_event_bench" --callgrind "$counts" "$build/obturance"
+echo "== One event, natively: CPU time of all the program's threads, pixels sent to the display"
+on_display "$build/bench/obturance_event_bench" --goals "$goals" "$build/obturance"
+echo
+echo "== One event under callgrind (slow): instructions counted; the time under valgrind is many"
+echo "   times the native time and judges nothing"
+mkdir "$work/callgrind"
+on_display "$build/bench/obturance_event_bench" --callgrind "$work/callgrind" --goals "$goals" \
+  "$build/obturance"
+
+kill "$sampler" 2>/dev/null
+wait "$sampler" 2>/dev/null || true
+sampler=""
+cut -d' ' -f1 /proc/loadavg >>"$work/load"
+
+echo
+echo "== Goals"
+awk -F'\t' '{ printf "%-7s %s: %s\n", $1, $2, $3 }' "$goals"
+total=$(grep -c . "$goals" || true)
+met=$(grep -c '^met' "$goals" || true)
+missed=$(awk -F'\t' '$1 == "missed" { printf "%s%s", sep, $2; sep = "; " }' "$goals")
+((total > 0)) || { echo "make bench: no goal was measured" >&2; exit 1; }
+
+# Half the cores busy with other work already slows the programs measured and the X server.
+peak=$(sort -g "$work/load" | tail -n 1)
+if awk -v peak="$peak" -v cores="$cores" 'BEGIN { exit !(peak > cores / 2) }'; then
+  echo "warning: the load average reached $peak during the run, above half the $cores cores:" \
+    "other work shared the machine, and the times and their ratios mean little"
+else
+  echo "load average at most $peak during the run, on $cores cores"
+fi
+if [[ -z "$missed" ]]; then
+  echo "make bench: every goal met ($met of $total)"
+else
+  echo "make bench: $met of $total goals met; missed: $missed"
 fi
