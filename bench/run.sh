@@ -54,23 +54,4 @@ sampler=""
 cut -d' ' -f1 /proc/loadavg >>"$work/load"
 
 echo
-echo "== Goals"
-awk -F'\t' '{ printf "%-7s %s: %s\n", $1, $2, $3 }' "$goals"
-total=$(grep -c . "$goals" || true)
-met=$(grep -c '^met' "$goals" || true)
-missed=$(awk -F'\t' '$1 == "missed" { printf "%s%s", sep, $2; sep = "; " }' "$goals")
-((total > 0)) || { echo "make bench: no goal was measured" >&2; exit 1; }
-
-# Half the cores busy with other work already slows the programs measured and the X server.
-peak=$(sort -g "$work/load" | tail -n 1)
-if awk -v peak="$peak" -v cores="$cores" 'BEGIN { exit !(peak > cores / 2) }'; then
-  echo "warning: the load average reached $peak during the run, above half the $cores cores:" \
-    "other work shared the machine, and the times and their ratios mean little"
-else
-  echo "load average at most $peak during the run, on $cores cores"
-fi
-if [[ -z "$missed" ]]; then
-  echo "make bench: every goal met ($met of $total)"
-else
-  echo "make bench: $met of $total goals met; missed: $missed"
-fi
+bash "$(dirname "$0")/summary.sh" "$goals" "$work/load" "$cores"
