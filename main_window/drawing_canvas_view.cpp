@@ -135,8 +135,12 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
       p.setRenderHint(QPainter::Antialiasing, d.form != ShapeForm::Rectangle);
       p.fillPath(path, toQColor(s.backColour));
       if (d.hatch != Hatch::None) {
+        // The pattern's lines are the design's pixels: on a denser screen they grow with the
+        // shape instead of staying one screen pixel apart.
+        p.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
         p.setBrushOrigin(r.topLeft());
         p.fillPath(path, hatchBrush(d.hatch));
+        p.setRenderHint(QPainter::NonCosmeticBrushPatterns, false);
       }
       p.strokePath(path, QPen(toQColor(d.foreColour), d.borderPixels));
       p.setRenderHint(QPainter::Antialiasing, false);

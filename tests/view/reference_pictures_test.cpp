@@ -99,9 +99,8 @@ class User {
 enum class Take { Form1, Form2, Form3, Form4, WindowIcons };
 
 // Density 1 takes every picture; density 2, whose pictures weigh four times as much, takes those
-// that show, between them, every drawing, seal picture and suggestion picture, each window and
-// each kind of mark. At density 2 the hatching is drawn at the screen's pixels, at half the size
-// the design's pixels give it: the pictures that show hatching are taken at density 1 only.
+// that show, between them, every drawing, seal picture, hatching and suggestion picture, each
+// window and each kind of mark.
 enum class Densities { One, Both };
 
 struct Picture {
@@ -167,7 +166,7 @@ const std::vector<State> kStates = {
      u.plug(kThird);
      u.flatGaskets();
      u.press(540, 400);
-   }, {{Take::Form1, "drawing_smooth_plug_outside_flat_gasket"}}},
+   }, {{Take::Form1, "drawing_smooth_plug_outside_flat_gasket", kBoth}}},
   {"drawing_smooth_plug_inside_orings", [](User& u) {
      u.plug(kFourth);
      u.oRings();
@@ -179,7 +178,7 @@ const std::vector<State> kStates = {
      u.plug(kFourth);
      u.flatGaskets();
      u.press(430, 384);
-   }, {{Take::Form1, "drawing_smooth_plug_inside_flat_gasket"}}},
+   }, {{Take::Form1, "drawing_smooth_plug_inside_flat_gasket", kBoth}}},
   {"drawing_shouldered_plug_outside_orings", [](User& u) {
      u.plug(kSecond);
      u.oRings();
@@ -188,12 +187,12 @@ const std::vector<State> kStates = {
      u.install(480, 325);  // bore, inner half
      u.install(552, 327);  // the outer corner
      u.install(548, 400);  // the spigot's groove
-   }, {{Take::Form1, "drawing_shouldered_plug_outside_orings_and_collar_groove"}}},
+   }, {{Take::Form1, "drawing_shouldered_plug_outside_orings_and_collar_groove", kBoth}}},
   {"drawing_shouldered_plug_outside_flat_gasket", [](User& u) {
      u.plug(kSecond);
      u.flatGaskets();
      u.press(548, 384);  // installed by the press
-   }, {{Take::Form1, "drawing_shouldered_plug_outside_flat_gasket"}}},
+   }, {{Take::Form1, "drawing_shouldered_plug_outside_flat_gasket", kBoth}}},
   {"drawing_shouldered_plug_inside_orings", [](User& u) {
      u.plug(kFirst);
      u.oRings();
@@ -206,7 +205,7 @@ const std::vector<State> kStates = {
      u.plug(kFirst);
      u.flatGaskets();
      u.press(430, 384);
-   }, {{Take::Form1, "drawing_shouldered_plug_inside_flat_gasket"}}},
+   }, {{Take::Form1, "drawing_shouldered_plug_inside_flat_gasket", kBoth}}},
 
   {"drawing_smooth_shaft_orings", [](User& u) {
      u.shaft(kFirst);
@@ -231,12 +230,12 @@ const std::vector<State> kStates = {
      u.install(548, 400);  // the shaft's groove, outer half
      u.install(565, 310);  // the shoulder's face, with its groove
      u.install(552, 310);  // the housing's outer face
-   }, {{Take::Form1, "drawing_shouldered_shaft_outside_orings_and_collar_groove"}}},
+   }, {{Take::Form1, "drawing_shouldered_shaft_outside_orings_and_collar_groove", kBoth}}},
   {"drawing_shouldered_shaft_outside_flat_gasket", [](User& u) {
      u.shaft(kSecond);
      u.flatGaskets();
      u.install(570, 400);  // the click lands on the moved shoulder
-   }, {{Take::Form1, "drawing_shouldered_shaft_outside_flat_gasket"}}},
+   }, {{Take::Form1, "drawing_shouldered_shaft_outside_flat_gasket", kBoth}}},
   {"drawing_shouldered_shaft_outside_lip_seals", [](User& u) {
      u.shaft(kSecond);
      u.lipSeals();
@@ -252,12 +251,12 @@ const std::vector<State> kStates = {
      u.install(540, 328);
      u.install(478, 400);
      u.install(548, 400);
-   }, {{Take::Form1, "drawing_shouldered_shaft_inside_orings_and_collar_groove"}}},
+   }, {{Take::Form1, "drawing_shouldered_shaft_inside_orings_and_collar_groove", kBoth}}},
   {"drawing_shouldered_shaft_inside_flat_gasket", [](User& u) {
      u.shaft(kThird);
      u.flatGaskets();
      u.install(467, 386);  // the click lands on the filler strip
-   }, {{Take::Form1, "drawing_shouldered_shaft_inside_flat_gasket"}}},
+   }, {{Take::Form1, "drawing_shouldered_shaft_inside_flat_gasket", kBoth}}},
   {"drawing_shouldered_shaft_inside_lip_seals", [](User& u) {
      u.shaft(kThird);
      u.lipSeals();
