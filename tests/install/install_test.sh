@@ -167,12 +167,13 @@ for n in 16 22 24 32 48 64 128 256; do
   elif ((n >= 48)) && command -v compare >/dev/null && [[ -f "$(icon_path 32)" ]]; then
     colours=$(identify -format '%k' "$icon")
     ((colours > 16)) || fail "the ${n}x${n} icon has $colours colours, not true colour"
-    # Enlarged by any filter, with or without smoothing, the 32-pixel icon is not it: more than
-    # a twentieth of the pixels differ by more than a tenth.
+    # Enlarged by any filter, with or without smoothing, the 32-pixel icon is not it: of the
+    # pixels it draws on, more than a twentieth differ by more than a tenth.
+    drawn=$(convert "$icon" -alpha extract -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
     for filter in Point Triangle Catrom Lanczos Mitchell; do
       differ=$(convert "$(icon_path 32)" -filter "$filter" -resize "${n}x${n}" png:- |
         compare -fuzz 10% -metric AE "$icon" - null: 2>&1)
-      ((${differ%%.*} * 20 > n * n)) ||
+      ((${differ%%.*} * 20 > drawn)) ||
         fail "the ${n}x${n} icon is the 32-pixel one enlarged ($filter filter: $differ" \
           "pixels differ)"
     done
