@@ -13,11 +13,11 @@ run=(qt6-translations-l10n fonts-comic-neue fonts-quattrocento fonts-liberation2
 display=(xvfb xauth xdotool x11-utils imagemagick)
 # The tests (GoogleTest, the accessibility bus, the validators of the installed files, the
 # sources' layout), the benchmark (X DAMAGE, XTEST and XFIXES, callgrind) and the artwork
-# generator's tests.
+# generator's tests (librsvg's renderer for the scalable icon).
 tests=(
   libgtest-dev clang-format libxdamage-dev libxtst-dev libxfixes-dev valgrind
   dbus python3 python3-gi gir1.2-atspi-2.0 at-spi2-core
-  desktop-file-utils appstream libxml2-utils man-db groff-base
+  desktop-file-utils appstream libxml2-utils man-db groff-base librsvg2-bin
 )
 
 case "${1:-}" in
