@@ -10,6 +10,7 @@
 # - the "Arbre" chooser, opened by "Arbre (montage dynamique)", which hides "Bouchon";
 # - "Bouchon" shown again by its button, once its state was dropped as a window manager drops the
 #   state of a hidden window: the window states anew what it asks for each time it is shown;
+# - the analysis window and "Bouchon" made again after the user closed them by their close boxes;
 # - then, at twice the density, the icons of the two windows that have one.
 # The program is read when its window is first mapped, which is when a window manager reads it.
 #
@@ -57,16 +58,26 @@ start() {
   pid=$!
 }
 
-# The id of the mapped top-level window of that title, once it is mapped.
-mapped() {
-  local title=$1 id x y w h name deadline=$((SECONDS + seconds))
+# The id of the first mapped top-level window that is none of the given ones, once it is mapped:
+# the window a user's action has just opened, whatever its title.
+appears() {
+  local id rest deadline=$((SECONDS + seconds))
   while :; do
-    running || fail "the program ended before its window \"$title\" appeared"
-    while read -r id x y w h name; do
-      [[ "$name" == "$title" ]] && { echo "$id"; return; }
+    running || fail "the program ended before it showed a new window"
+    while read -r id rest; do
+      [[ " $* " == *" $id "* ]] || { echo "$id"; return; }
     done < <("$tool" list)
-    ((SECONDS < deadline)) || fail "no window \"$title\" after ${seconds}s; mapped windows:" \
+    ((SECONDS < deadline)) || fail "no new window after ${seconds}s; mapped windows:" \
       $'\n'"$("$tool" list)"
+    sleep 0.05
+  done
+}
+
+mapped() {
+  local id=$1 deadline=$((SECONDS + seconds))
+  until grep -q "^$id " <<<"$("$tool" list)"; do
+    running || fail "the program ended before it showed window $id again"
+    ((SECONDS < deadline)) || fail "window $id not shown again after ${seconds}s"
     sleep 0.05
   done
 }
@@ -87,7 +98,7 @@ compare() {
     <(grep -v '^#' "$expected/$file") <(printf '%s\n' "$reading") >"$work/diff"; then
     echo "$what: as expected ($file)"
   else
-    echo "FAIL: the frame of the $what is not what $file says:" >&2
+    echo "FAIL: $what: not what $file says:" >&2
     cat "$work/diff" >&2
     failures=$((failures + 1))
   fi
@@ -118,7 +129,6 @@ close() {
   ((status == 0)) || fail "the program ended with status $status"
 }
 
-readonly main_title="Obturance"$(printf '%130s' '')"Auteur : l'équipe Obturance"
 icons=("$assets/form1.ico" "$assets/form4.ico")
 icons2x=("$assets/form1@2x.ico" "$assets/form4@2x.ico")
 
@@ -129,40 +139,55 @@ readonly plug_x=$((15 + (720 + 120 + 1815 / 2) / 15)) plug_y=$((49 + (1920 + 495
 readonly shaft_x=$((15 + (720 + 2280 + 1815 / 2) / 15)) shaft_y=$plug_y
 
 start
-main=$(mapped "$main_title") || exit 1
+main=$(appears) || exit 1
 reading=$(frame "$main" "${icons[@]}") || exit 1
 compare "main window" main_window.txt "$reading"
 
 click "$check_x" "$check_y"
-analysis=$(mapped "Analyse du montage") || exit 1
+analysis=$(appears "$main") || exit 1
 reading=$(frame "$analysis" "${icons[@]}") || exit 1
 compare "analysis window" analysis_window.txt "$reading"
 
 click "$plug_x" "$plug_y"
-plugs=$(mapped "Bouchon") || exit 1
+plugs=$(appears "$main" "$analysis") || exit 1
 reading=$(frame "$plugs" "${icons[@]}") || exit 1
 compare "\"Bouchon\" chooser" plug_chooser.txt "$reading"
 
 click "$shaft_x" "$shaft_y"
-shafts=$(mapped "Arbre") || exit 1
+shafts=$(appears "$main" "$analysis" "$plugs") || exit 1
 reading=$(frame "$shafts" "${icons[@]}") || exit 1
 compare "\"Arbre\" chooser" shaft_chooser.txt "$reading"
 
 unmapped "$plugs"
 "$frames" withdraw "$plugs" || fail "cannot drop the state of the hidden \"Bouchon\" chooser"
 click "$plug_x" "$plug_y"
-plugs=$(mapped "Bouchon") || exit 1
+mapped "$plugs"
 reading=$(frame "$plugs" "${icons[@]}") || exit 1
 compare "\"Bouchon\" chooser shown again" plug_chooser.txt "$reading"
+
+# Closed by their close boxes, the analysis window and a chooser are made again as designed.
+"$tool" close "$analysis" || fail "cannot close the analysis window"
+unmapped "$analysis"
+click "$check_x" "$check_y"
+analysis=$(appears "$main" "$plugs") || exit 1
+reading=$(frame "$analysis" "${icons[@]}") || exit 1
+compare "analysis window made again" analysis_window.txt "$reading"
+
+"$tool" close "$plugs" || fail "cannot close the \"Bouchon\" chooser"
+unmapped "$plugs"
+click "$plug_x" "$plug_y"
+plugs=$(appears "$main" "$analysis") || exit 1
+reading=$(frame "$plugs" "${icons[@]}") || exit 1
+compare "\"Bouchon\" chooser made again" plug_chooser.txt "$reading"
 close "$main"
 
 # At twice the density every place on the screen is twice as far from its top-left corner. Each
 # icon image is matched against the images at both densities.
 start env QT_SCALE_FACTOR=2
-main=$(mapped "$main_title") || exit 1
+main=$(appears) || exit 1
 main_icon=$(frame "$main" "${icons[@]}" "${icons2x[@]}") || exit 1
 click $((2 * check_x)) $((2 * check_y))
-analysis=$(mapped "Analyse du montage") || exit 1
+analysis=$(appears "$main") || exit 1
 analysis_icon=$(frame "$analysis" "${icons[@]}" "${icons2x[@]}") || exit 1
 compare "icons at twice the density" icons_at_twice_the_density.txt \
   "$(sed -n 's/^_NET_WM_ICON/main window &/p' <<<"$main_icon"
