@@ -14,6 +14,7 @@
 #include "main_window/form1_design.h"
 #include "main_window/look_view.h"
 #include "main_window/pictures_view.h"
+#include "main_window/taskbar_view.h"
 #include "main_window/wrapping_button_view.h"
 
 namespace obt {
@@ -178,6 +179,7 @@ void Form1Window::placeAtDesign() {
   const QSize size(px(kForm1Width), px(kForm1Height) + menuHeight);
   setFixedSize(size);
   setGeometry(QRect(QPoint(px(kForm1Left), px(kForm1Top) - menuHeight), size));
+  offerNoResizing(this);
 }
 
 void Form1Window::render() {

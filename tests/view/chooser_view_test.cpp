@@ -62,8 +62,10 @@ void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle().toStdString(), d.caption);
   EXPECT_EQ(w->geometry(), pixelsOf(d.place));
-  // A tool window: caption bar with a close box only, fixed size, no icon, no owner.
-  EXPECT_EQ(w->windowType(), Qt::Tool);
+  // A tool window: caption bar with a close box only, fixed size, no icon, no owner (which a
+  // Qt::Tool window would have: the whole program). What the window manager is told of it is read
+  // by the smoke test of the windows' frames.
+  EXPECT_EQ(w->windowType(), Qt::Window);
   // What the window system is given, not what QWidget keeps for itself.
   ASSERT_NE(w->windowHandle(), nullptr);
   const Qt::WindowFlags flags = w->windowHandle()->flags();
