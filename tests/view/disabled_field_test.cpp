@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -110,16 +111,21 @@ TEST_F(DisabledField, AnEnabledFieldTakesWhatAnAssistiveTechnologyWrites) {
   EXPECT_EQ(inTheModel(), taken);
 }
 
-// Keys and a paste reach no disabled field; its context menu does not open.
-TEST_F(DisabledField, KeysAndPastesReachNoDisabledField) {
+// A click on a disabled field gives it no keyboard, so neither keys nor a paste reach it, and a
+// right click opens no menu of it: the events enter Qt at the window, as the window system's do.
+TEST_F(DisabledField, KeysPastesAndTheContextMenuReachNoDisabledField) {
   QLineEdit* speed = window().field(TextField::Text4);
-  QTest::keyClicks(speed, "12");
-  QApplication::clipboard()->setText(QStringLiteral("34"));
-  QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
-  QTest::mouseClick(speed, Qt::RightButton);
+  QWindow* w = window().windowHandle();
+  const QPoint onIt = w->mapFromGlobal(speed->mapToGlobal(speed->rect().center()));
+  QTest::mouseClick(w, Qt::RightButton, {}, onIt);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-  EXPECT_EQ(onScreen(), afterThePlug);
-  EXPECT_EQ(inTheModel(), afterThePlug);
+  QTest::mouseClick(w, Qt::LeftButton, {}, onIt);
+  EXPECT_NE(window().focusWidget(), speed);
+  QApplication::clipboard()->setText(QStringLiteral("34"));
+  QTest::keyClick(w, Qt::Key_7);
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(speed->text().toStdString(), "0");
+  EXPECT_EQ(model().field(TextField::Text4), (obt::Field{"0", false}));
 }
 
 }  // namespace
