@@ -157,7 +157,15 @@ void Form1Window::wire(const WidgetDesign& w, QWidget* widget) {
       std::string value = text.toStdString();
       shownFields_[i].assume({value, shownFields_[i]->enabled});
       // Not when the render below set the model's own text.
-      if (value != model_.field(t).text) send_(TextChanged{t, std::move(value)});
+      if (value == model_.field(t).text) return;
+      reporting_ = i;
+      send_(TextChanged{t, std::move(value)});
+      reporting_.reset();
+      // A text the program did not take (an assistive technology's, in a disabled field) is put
+      // back once Qt has finished setting it, so that what the field is said to hold ends with
+      // what it shows.
+      if (shownFields_[i]->text != model_.field(t).text)
+        QMetaObject::invokeMethod(this, &Form1Window::render, Qt::QueuedConnection);
     });
   }
 }
@@ -184,6 +192,7 @@ void Form1Window::placeAtDesign() {
 
 void Form1Window::render() {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (reporting_ == i) continue;  // Qt is still setting its text
     QLineEdit* edit = fields_[i];
     shownFields_[i].follow(model_.field(static_cast<TextField>(i)),
                            [edit](const Field& was, const Field& now) {

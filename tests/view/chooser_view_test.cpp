@@ -159,4 +159,44 @@ TEST_F(ChooserView, ClosedChooserComesBackAsDesigned) {
   EXPECT_TRUE(model().visible(Ctl::Image5));
 }
 
+// The keyboard goes through a chooser's buttons from top to bottom: the first has the focus when
+// the window becomes active, Tab moves down and comes back to the top from the last, Shift+Tab
+// moves up.
+TEST_F(ChooserView, TabGoesThroughTheButtonsFromTopToBottom) {
+  const struct {
+    obt::Command partType;
+    ChooserKind kind;
+    std::vector<const char*> order;
+  } choosers[] = {
+      {obt::Command::Command1, ChooserKind::Plug, {"Command1", "Command2", "Command3", "Command4"}},
+      {obt::Command::Command2, ChooserKind::Shaft, {"Command1", "Command2", "Command3"}},
+  };
+  for (const auto& c : choosers) {
+    QTest::mouseClick(window().button(c.partType), Qt::LeftButton);
+    ChooserWindow* w = view.chooserWindow(c.kind);
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto focused = [w] {
+      return w->focusWidget() ? w->focusWidget()->objectName().toStdString() : std::string();
+    };
+    std::vector<std::string> forwards{focused()};
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+      forwards.push_back(focused());
+    }
+    std::vector<std::string> expected(c.order.begin(), c.order.end());
+    expected.push_back(c.order.front());
+    EXPECT_EQ(forwards, expected);
+
+    std::vector<std::string> backwards;
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      QTest::keyClick(w->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+      backwards.push_back(focused());
+    }
+    EXPECT_EQ(backwards, std::vector<std::string>(c.order.rbegin(), c.order.rend()));
+  }
+}
+
 }  // namespace
