@@ -42,8 +42,10 @@ struct Program::Dispatch {
       return p.chooserCommand_Click(*chooser, e.button);
     if (e.form == Form::Form1) run(kForm1ButtonHandlers, e.button);
   }
-  // The field's text is its value: no handler runs.
-  void operator()(const TextChanged& e) const { p.form1_.setText(e.field, e.text); }
+  // The field's text is its value: no handler runs. A disabled field takes none from the user.
+  void operator()(const TextChanged& e) const {
+    if (p.form1_.field(e.field).enabled) p.form1_.setText(e.field, e.text);
+  }
   void operator()(const VerdictBoxClicked& e) const { run(kVerdictBoxHandlers, e.box); }
   void operator()(const WindowClosed& e) const {
     if (const std::optional<ChooserKind> chooser = chooserKind(e.form))

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWindow>
 #include <ranges>
 
 #include "main_window/look_view.h"
@@ -30,6 +31,11 @@ Form4Window::Form4Window(const Form4& model, UserEventSink send)
   const QRect client = pxRect(kForm4Left, kForm4Top, kForm4Width, kForm4Height);
   setFixedSize(client.size());
   setGeometry(client);
+  // The caption holds the close button alone: QWidget gives every window with a close button a
+  // system menu, which a window manager may draw as a menu button.
+  create();
+  windowHandle()->setFlags(windowHandle()->flags() & ~Qt::WindowSystemMenuHint);
+  offerNoResizing(this);
   // An independent window: no owner to stay above, and no task-bar entry.
   keepOffTaskBar(this);
 

@@ -135,8 +135,12 @@ void DrawingCanvas::paintControl(QPainter& p, Ctl c) {
       p.setRenderHint(QPainter::Antialiasing, d.form != ShapeForm::Rectangle);
       p.fillPath(path, toQColor(s.backColour));
       if (d.hatch != Hatch::None) {
+        // The pattern's lines are the design's pixels: on a denser screen they grow with the
+        // shape instead of staying one screen pixel apart.
+        p.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
         p.setBrushOrigin(r.topLeft());
         p.fillPath(path, hatchBrush(d.hatch));
+        p.setRenderHint(QPainter::NonCosmeticBrushPatterns, false);
       }
       p.strokePath(path, QPen(toQColor(d.foreColour), d.borderPixels));
       p.setRenderHint(QPainter::Antialiasing, false);
@@ -161,6 +165,12 @@ float twips(qreal pixels) {
   return static_cast<float>(pixels * kTwipsPerPixel);
 }
 
+// Where the pointer is on the canvas. Qt hands a widget the pointer rounded to a whole logical
+// pixel; on a denser screen it lies between two, and its place in the window keeps the fraction.
+QPointF position(const QMouseEvent* e) {
+  return e->position() + (e->scenePosition() - e->scenePosition().toPoint());
+}
+
 // The buttons held once the event is over, one bit a button, as Qt numbers them.
 MouseButtons held(const QMouseEvent* e) {
   return static_cast<MouseButtons>(e->buttons().toInt());
@@ -169,15 +179,18 @@ MouseButtons held(const QMouseEvent* e) {
 }  // namespace
 
 void DrawingCanvas::mousePressEvent(QMouseEvent* e) {
-  send_(PointerPressed{twips(e->position().x()), twips(e->position().y())});
+  const QPointF p = position(e);
+  send_(PointerPressed{twips(p.x()), twips(p.y())});
 }
 
 void DrawingCanvas::mouseMoveEvent(QMouseEvent* e) {
-  send_(PointerMoved{twips(e->position().x()), twips(e->position().y()), held(e)});
+  const QPointF p = position(e);
+  send_(PointerMoved{twips(p.x()), twips(p.y()), held(e)});
 }
 
 void DrawingCanvas::mouseReleaseEvent(QMouseEvent* e) {
-  send_(PointerReleased{twips(e->position().x()), twips(e->position().y()), held(e)});
+  const QPointF p = position(e);
+  send_(PointerReleased{twips(p.x()), twips(p.y()), held(e)});
 }
 
 }  // namespace obt

@@ -14,6 +14,7 @@
 #include "main_window/form1_design.h"
 #include "main_window/look_view.h"
 #include "main_window/pictures_view.h"
+#include "main_window/taskbar_view.h"
 #include "main_window/wrapping_button_view.h"
 
 namespace obt {
@@ -156,7 +157,15 @@ void Form1Window::wire(const WidgetDesign& w, QWidget* widget) {
       std::string value = text.toStdString();
       shownFields_[i].assume({value, shownFields_[i]->enabled});
       // Not when the render below set the model's own text.
-      if (value != model_.field(t).text) send_(TextChanged{t, std::move(value)});
+      if (value == model_.field(t).text) return;
+      reporting_ = i;
+      send_(TextChanged{t, std::move(value)});
+      reporting_.reset();
+      // A text the program did not take (an assistive technology's, in a disabled field) is put
+      // back once Qt has finished setting it, so that what the field is said to hold ends with
+      // what it shows.
+      if (shownFields_[i]->text != model_.field(t).text)
+        QMetaObject::invokeMethod(this, &Form1Window::render, Qt::QueuedConnection);
     });
   }
 }
@@ -178,10 +187,12 @@ void Form1Window::placeAtDesign() {
   const QSize size(px(kForm1Width), px(kForm1Height) + menuHeight);
   setFixedSize(size);
   setGeometry(QRect(QPoint(px(kForm1Left), px(kForm1Top) - menuHeight), size));
+  offerNoResizing(this);
 }
 
 void Form1Window::render() {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (reporting_ == i) continue;  // Qt is still setting its text
     QLineEdit* edit = fields_[i];
     shownFields_[i].follow(model_.field(static_cast<TextField>(i)),
                            [edit](const Field& was, const Field& now) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "main_window/form1.h"
@@ -48,6 +49,7 @@ class Form1Window : public QMainWindow {
   std::map<std::string_view, QWidget*> byName_;
   std::array<QLineEdit*, 5> fields_{};
   std::array<Shown<Field>, 5> shownFields_;  // what each field shows, as the model holds it
+  std::optional<std::size_t> reporting_;     // the field whose own new text is being handed on
   std::array<QPushButton*, 6> buttons_{};
   std::array<QAction*, 3> menu_{};
 };

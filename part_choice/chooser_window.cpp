@@ -3,16 +3,18 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "main_window/look_view.h"
 #include "main_window/pictures_view.h"
+#include "main_window/taskbar_view.h"
 
 namespace obt {
 
 ChooserWindow::ChooserWindow(const Chooser& model, UserEventSink send)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
       form_(model.design().form),
       send_(std::move(send)) {
   const ChooserDesign& d = model.design();
@@ -26,6 +28,10 @@ ChooserWindow::ChooserWindow(const Chooser& model, UserEventSink send)
   // an icon or a menu button; a tool window's caption holds the close box alone.
   create();
   windowHandle()->setFlags(windowHandle()->flags() & ~Qt::WindowSystemMenuHint);
+  offerNoResizing(this);
+  // A tool window's small caption, yet owned by no window: Qt would make a Qt::Tool window
+  // transient for the whole program.
+  markAsUtilityWindow(this);
 
   QWidget* previous = nullptr;
   for (const ChooserRow& row : d.rows) {
@@ -47,6 +53,13 @@ ChooserWindow::ChooserWindow(const Chooser& model, UserEventSink send)
     previous = b;
     buttons_[row.button] = b;
   }
+}
+
+void ChooserWindow::showEvent(QShowEvent* e) {
+  // Shown by the program, before the window system maps it; each time, since a window manager
+  // forgets the request once the window is hidden.
+  if (!e->spontaneous()) keepOffTaskBar(this);
+  QWidget::showEvent(e);
 }
 
 void ChooserWindow::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,6 @@
 #pragma once
 // A variant chooser window (Form2 "Bouchon" or Form3 "Arbre"): a tool window of pictures and
-// buttons.
+// buttons, with no owner and no task-bar entry.
 #include <QWidget>
 #include <map>
 
@@ -18,6 +18,7 @@ class ChooserWindow : public QWidget {
   QPushButton* button(Command c) const { return buttons_.at(c); }
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -16,11 +16,11 @@ display=(xvfb xauth xdotool x11-utils imagemagick)
 format=(clang-format)
 # The tests (GoogleTest, the accessibility bus, the validators of the installed files, the
 # sources' layout, where the tests write, a packager's flags), the benchmark (X DAMAGE, XTEST and
-# XFIXES, callgrind) and the artwork generator's tests.
+# XFIXES, callgrind) and the artwork generator's tests (librsvg's renderer for the scalable icon).
 tests=(
   libgtest-dev "${format[@]}" libxdamage-dev libxtst-dev libxfixes-dev valgrind strace dpkg-dev
   dbus python3 python3-gi gir1.2-atspi-2.0 at-spi2-core
-  desktop-file-utils appstream libxml2-utils man-db groff-base
+  desktop-file-utils appstream libxml2-utils man-db groff-base librsvg2-bin
 )
 
 case "${1:-}" in

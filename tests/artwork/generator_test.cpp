@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QImageReader>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include "tests/artwork/artwork_test_support.h"
@@ -58,8 +56,8 @@ TEST_F(Generator, ReproducesEveryCommittedAsset) {
   }
 }
 
-// The theme icons are lossless: the committed ones are exactly what the generator draws, and no
-// other icon lies in the committed theme.
+// The theme icons are lossless: the committed ones are exactly what the generator draws, the
+// scalable one byte for byte, and no other icon lies in the committed theme.
 TEST_F(Generator, ReproducesTheCommittedThemeIconsExactly) {
   ASSERT_TRUE(error_->isEmpty()) << error_->toStdString();
   QStringList drawn;
@@ -71,6 +69,10 @@ TEST_F(Generator, ReproducesTheCommittedThemeIconsExactly) {
               icon.image.convertToFormat(QImage::Format_ARGB32))
         << icon.path.toStdString();
   }
+  drawn << scalableThemeIconPath();
+  QFile svg(QDir(QStringLiteral(OBTURANCE_ASSETS_DIR)).filePath(scalableThemeIconPath()));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << "the scalable icon is not committed";
+  EXPECT_EQ(svg.readAll(), launcherIconSvg());
   QStringList committed;
   QDirIterator it(QStringLiteral(OBTURANCE_ASSETS_DIR "/hicolor"), QDir::Files,
                   QDirIterator::Subdirectories);
@@ -79,73 +81,6 @@ TEST_F(Generator, ReproducesTheCommittedThemeIconsExactly) {
   drawn.sort();
   committed.sort();
   EXPECT_EQ(committed, drawn);
-}
-
-// The program's icon at every theme size: the window icon's rulers, scaled, on its silver ground
-// with no transparent pixel.
-TEST(ThemeIcons, ShowTheWindowIconsRulersAtEverySize) {
-  const std::vector<ThemeIcon> icons = themeIcons();
-  ASSERT_EQ(icons.size(), 8u);
-  for (const ThemeIcon& icon : icons) {
-    const QImage img = icon.image.convertToFormat(QImage::Format_ARGB32);
-    const int n = img.width();
-    EXPECT_EQ(img.height(), n);
-    EXPECT_TRUE(icon.path.startsWith(QStringLiteral("hicolor/%1x%1/apps/").arg(n)));
-    int yellow = 0, transparent = 0;
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        yellow += distance(img.pixel(x, y), {255, 255, 0}) == 0;
-        transparent += qAlpha(img.pixel(x, y)) < 255;
-      }
-    EXPECT_EQ(transparent, 0) << n;
-    EXPECT_GT(yellow, n * n / 8) << n;
-    EXPECT_EQ(distance(img.pixel(n - 1, n - 1), {192, 192, 192}), 0) << n;  // the ground
-  }
-}
-
-// The committed theme icon of n pixels.
-QImage themeIcon(int n) {
-  return QImage(QStringLiteral(OBTURANCE_ASSETS_DIR "/hicolor/%1x%1/apps/" OBTURANCE_APP_ID ".png")
-                    .arg(n))
-      .convertToFormat(QImage::Format_ARGB32);
-}
-
-// The 16 and 32 pixel theme icons are the window icon's own images.
-TEST(ThemeIcons, AtTheWindowIconsSizesAreItsImages) {
-  QImageReader reader(assetPath("form1.ico"));
-  std::vector<QImage> window;
-  for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-    window.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
-  ASSERT_EQ(window.size(), 2u);
-  for (const QImage& image : window) {
-    SCOPED_TRACE(image.width());
-    EXPECT_EQ(themeIcon(image.width()), image);
-  }
-}
-
-// From 48 pixels up, a launcher's or a software centre's size, the icon is drawn at its own size:
-// in true colour with smooth edges, not the 32-pixel one enlarged, with or without smoothing.
-TEST(ThemeIcons, FromFortyEightPixelsUpAreDrawnSmoothNotEnlarged) {
-  const QImage small = themeIcon(32);
-  for (int n : {48, 64, 128, 256}) {
-    SCOPED_TRACE(n);
-    const QImage icon = themeIcon(n);
-    ASSERT_EQ(icon.size(), QSize(n, n));
-    QSet<QRgb> colours;
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) colours.insert(icon.pixel(x, y));
-    EXPECT_GT(colours.size(), 16);
-    for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
-      const QImage enlarged = small.scaled(n, n, Qt::IgnoreAspectRatio, mode);
-      int differ = 0;
-      for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-          const QRgb c = enlarged.pixel(x, y);
-          differ += distance(icon.pixel(x, y), {qRed(c), qGreen(c), qBlue(c)}) > 25;
-        }
-      EXPECT_GT(differ, n * n / 20) << "smoothed: " << (mode == Qt::SmoothTransformation);
-    }
-  }
 }
 
 TEST_F(Generator, WritesTheResourceListThatIsCommitted) {

@@ -62,8 +62,10 @@ void expectAsDesigned(ChooserWindow* w, ChooserKind kind) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle().toStdString(), d.caption);
   EXPECT_EQ(w->geometry(), pixelsOf(d.place));
-  // A tool window: caption bar with a close box only, fixed size, no icon, no owner.
-  EXPECT_EQ(w->windowType(), Qt::Tool);
+  // A tool window: caption bar with a close box only, fixed size, no icon, no owner (which a
+  // Qt::Tool window would have: the whole program). What the window manager is told of it is read
+  // by the smoke test of the windows' frames.
+  EXPECT_EQ(w->windowType(), Qt::Window);
   // What the window system is given, not what QWidget keeps for itself.
   ASSERT_NE(w->windowHandle(), nullptr);
   const Qt::WindowFlags flags = w->windowHandle()->flags();
@@ -155,6 +157,46 @@ TEST_F(ChooserView, ClosedChooserComesBackAsDesigned) {
   EXPECT_FALSE(model().visible(Ctl::Image2));
   QTest::mouseClick(again->button(obt::Command::Command1), Qt::LeftButton);
   EXPECT_TRUE(model().visible(Ctl::Image5));
+}
+
+// The keyboard goes through a chooser's buttons from top to bottom: the first has the focus when
+// the window becomes active, Tab moves down and comes back to the top from the last, Shift+Tab
+// moves up.
+TEST_F(ChooserView, TabGoesThroughTheButtonsFromTopToBottom) {
+  const struct {
+    obt::Command partType;
+    ChooserKind kind;
+    std::vector<const char*> order;
+  } choosers[] = {
+      {obt::Command::Command1, ChooserKind::Plug, {"Command1", "Command2", "Command3", "Command4"}},
+      {obt::Command::Command2, ChooserKind::Shaft, {"Command1", "Command2", "Command3"}},
+  };
+  for (const auto& c : choosers) {
+    QTest::mouseClick(window().button(c.partType), Qt::LeftButton);
+    ChooserWindow* w = view.chooserWindow(c.kind);
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto focused = [w] {
+      return w->focusWidget() ? w->focusWidget()->objectName().toStdString() : std::string();
+    };
+    std::vector<std::string> forwards{focused()};
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+      forwards.push_back(focused());
+    }
+    std::vector<std::string> expected(c.order.begin(), c.order.end());
+    expected.push_back(c.order.front());
+    EXPECT_EQ(forwards, expected);
+
+    std::vector<std::string> backwards;
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      QTest::keyClick(w->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+      backwards.push_back(focused());
+    }
+    EXPECT_EQ(backwards, std::vector<std::string>(c.order.rbegin(), c.order.rend()));
+  }
 }
 
 }  // namespace

@@ -56,7 +56,15 @@ class DrawingMouse : public ProgramFixture {
   QPoint inWindow(QPoint canvasPixel) {
     return window().windowHandle()->mapFromGlobal(window().canvas()->mapToGlobal(canvasPixel));
   }
-  void move(QPoint p) { QTest::mouseMove(window().windowHandle(), inWindow(p)); }
+  void move(QPoint p) {
+    QWindow* w = window().windowHandle();
+    const QPoint at = inWindow(p);
+    if (QRect(QPoint(0, 0), w->size()).contains(at)) return QTest::mouseMove(w, at);
+    // Beyond the window, where QTest warns: the window system reports a drag there all the same.
+    QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(w, at, w->mapToGlobal(QPointF(at)), QTestPrivate::qtestMouseButtons,
+                        Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, QTest::lastMouseTimestamp);
+  }
   void press(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
     QTest::mousePress(window().windowHandle(), b, m, inWindow(p));
   }
@@ -286,14 +294,36 @@ TEST_F(DrawingMouse, TheLipSealsUpperRowTellsOneToAPressThatReachesTheDrawing) {
   EXPECT_EQ(port.boxes.size(), 1u);
 }
 
+// A double click where the seal's picture appears. On the smooth plug a press in the inner half's
+// upper edge row shows the bore groove's O-rings and installs nothing; the picture then lies under
+// the pointer, and the second click of the double click lands on it and installs it. The press
+// reaches the drawing because the pointer rested there while the kind was chosen from the
+// keyboard, so that no movement had shown the picture first.
+TEST_F(DrawingMouse, TheSecondClickOfADoubleClickInstallsTheSealTheFirstShowed) {
+  showPart(kSmoothPlugOutside);
+  const QPoint onTheRow = pixelOf(kSmoothPlugOutside, 3480, 2160);
+  move(onTheRow);
+  QPushButton* oRing = buttonOf("Form1", "Command3");
+  ASSERT_NE(oRing, nullptr);
+  oRing->setFocus();
+  QTest::keyClick(oRing, Qt::Key_Space);
+  EXPECT_FALSE(drawn("Image13"));
+
+  QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, inWindow(onTheRow));
+  move(awayOn(kSmoothPlugOutside));
+  EXPECT_TRUE(drawn("Image13"));
+  EXPECT_TRUE(port.boxes.empty());
+}
+
 // --- Paths of the pointer: what holds it, what makes a click ---
 
-enum class Op { Move, Press, Release, Look };
+enum class Op { Move, Press, Release, ReleaseUnheard, Look };
 struct Step {
   Op op;
   QPoint at{};
   Qt::MouseButton button = Qt::LeftButton;
-  bool drawn = false;  // Look: whether the seal's picture is drawn
+  bool drawn = false;             // Look: whether the seal's picture is drawn
+  const char* overlay = nullptr;  // Look: the seal looked at, if not the case's
 };
 Step moveTo(QPoint p) {
   return {Op::Move, p};
@@ -304,8 +334,13 @@ Step pressAt(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
 Step releaseAt(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
   return {Op::Release, p, b};
 }
-Step look(bool drawn) {
-  return {Op::Look, {}, Qt::NoButton, drawn};
+// The button comes up outside the window, where the window does not hear it: nothing tells the
+// program until the pointer comes back.
+Step releaseUnheard(Qt::MouseButton b = Qt::LeftButton) {
+  return {Op::ReleaseUnheard, {}, b};
+}
+Step look(bool drawn, const char* overlay = nullptr) {
+  return {Op::Look, {}, Qt::NoButton, drawn, overlay};
 }
 
 struct PathCase {
@@ -322,6 +357,10 @@ constexpr QPoint kBand = pixelOf(kSmoothPlugOutside, 3780, 3000);
 constexpr QPoint kOnPicture = pixelOf(kSmoothPlugOutside, 3480, 3240);
 constexpr QPoint kAway = awayOn(kSmoothPlugOutside);
 constexpr QPoint kAwayToo = kAway + QPoint(3, 0);
+// The outer half's band, which previews Image12 there.
+constexpr QPoint kPlugOuterBand = pixelOf(kSmoothPlugOutside, 4080, 3000);
+// Beyond the window's right edge: a drag goes on there while the button is held.
+constexpr QPoint kOutsideTheWindow{800, 300};
 // On the bare housing: the outer half's band previews Image12; below the band, Image12 lies over
 // the drawing.
 constexpr QPoint kOuterBand = pixelOf(kBareHousing, 4080, 3000);
@@ -350,6 +389,14 @@ const PathCase kPaths[] = {
    {moveTo(kBand), moveTo(kOnPicture), pressAt(kOnPicture), pressAt(kOnPicture, Qt::MiddleButton),
     releaseAt(kOnPicture, Qt::MiddleButton), moveTo(kAway), look(true), moveTo(kOnPicture),
     releaseAt(kOnPicture), moveTo(kAway), look(true)}},
+  // A release the window never hears (the button came up outside it) ends the hold all the same:
+  // the next movement goes to what lies under the pointer, wherever it comes back.
+  {"AReleaseOutsideTheWindowEndsTheHoldAtTheNextMove", kSmoothPlugOutside, "Image13",
+   {moveTo(kBand), moveTo(kOnPicture), pressAt(kOnPicture), moveTo(kOutsideTheWindow),
+    releaseUnheard(), moveTo(kAway), look(false)}},
+  {"AReleaseOutsideTheWindowEndsTheHoldWhereverThePointerComesBack", kSmoothPlugOutside, "Image13",
+   {moveTo(kBand), moveTo(kOnPicture), pressAt(kOnPicture), moveTo(kOutsideTheWindow),
+    releaseUnheard(), moveTo(kPlugOuterBand), look(false), look(true, "Image12")}},
   {"ThePressedDrawingHearsEveryMoveWhileHeld", kBareHousing, "Image12",
    {moveTo(kAway), pressAt(kAway), moveTo(kOuterBand), look(true), moveTo(kBelowTheOuterBand),
     look(false), releaseAt(kBelowTheOuterBand), moveTo(kOuterBand), look(true),
@@ -380,8 +427,11 @@ TEST_P(PointerPaths, WhatTheWindowShows) {
       case Op::Release:
         release(s.at, s.button);
         break;
+      case Op::ReleaseUnheard:
+        QTestPrivate::qtestMouseButtons.setFlag(s.button, false);
+        break;
       case Op::Look:
-        EXPECT_EQ(drawn(c.overlay), s.drawn) << "step " << n;
+        EXPECT_EQ(drawn(s.overlay ? s.overlay : c.overlay), s.drawn) << "step " << n;
         break;
     }
   }

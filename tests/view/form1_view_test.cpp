@@ -236,10 +236,10 @@ TEST_F(ProgramFixture, MenuItemsAndCheckButtonReachTheirHandlers) {
   EXPECT_FALSE(window().field(obt::TextField::Text3)->isEnabled());
   EXPECT_FALSE(window().field(obt::TextField::Text5)->isEnabled());
 
-  view.send(obt::TextChanged{obt::TextField::Text4, "1000"});
+  view.send(obt::TextChanged{obt::TextField::Text1, "3"});
   window().menuItem(obt::Menu::test)->trigger();  // Vérifier le montage from the menu
   QCoreApplication::processEvents();
-  EXPECT_EQ(view.form4Window()->control("Label2")->text(), "2.61791666666667");
+  EXPECT_EQ(view.form4Window()->control("Label4")->text(), "3");
 }
 
 TEST_F(ProgramFixture, TypingGoesToTheModelAndAFailingCheckShowsTheErrorBox) {

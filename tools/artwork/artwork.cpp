@@ -71,8 +71,12 @@ std::vector<ThemeIcon> themeIcons() {
   std::vector<ThemeIcon> out;
   for (int n : kThemeIconSizes)
     out.push_back({QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(OBTURANCE_APP_ID),
-                   n < kSmoothThemeIconSize ? form1Icon(n) : form1IconSmooth(n)});
+                   launcherIcon(n)});
   return out;
+}
+
+QString scalableThemeIconPath() {
+  return QStringLiteral("hicolor/scalable/apps/%1.svg").arg(OBTURANCE_APP_ID);
 }
 
 QString writeAll(const QString& dir) {
@@ -91,6 +95,10 @@ QString writeAll(const QString& dir) {
     if (!QDir().mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG"))
       return QStringLiteral("cannot write %1").arg(path);
   }
+  const QString svg = scalableThemeIconPath();
+  if (!QDir().mkpath(QFileInfo(QDir(dir).filePath(svg)).path()))
+    return QStringLiteral("cannot create %1").arg(QFileInfo(svg).path());
+  if (QString error = write(svg, launcherIconSvg()); !error.isEmpty()) return error;
   return write(QStringLiteral("assets.qrc"), resourceList());
 }
 

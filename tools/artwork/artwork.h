@@ -33,20 +33,19 @@ std::vector<std::string> assetFileNames();
 // icon.
 QByteArray encode(const Asset& asset);
 
-// The program's icon for the desktop's icon theme, at every size a theme commonly asks for: the
-// window icon's design drawn at that size. Below kSmoothThemeIconSize it is fitted to whole
-// pixels in the window icon's colours, as the window icon is (the 16 and 32 pixel ones are the
-// window icon's images); from there up it is drawn smooth, in true colour.
+// The program's icon for the desktop's icon theme (launcherIcon()), at every size a theme
+// commonly asks for, and scalable.
 struct ThemeIcon {
   QString path;  // relative to the assets directory, in the hicolor theme's layout
   QImage image;
 };
 inline constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
-inline constexpr int kSmoothThemeIconSize = 48;
 std::vector<ThemeIcon> themeIcons();
+// The scalable one's path, and its bytes (launcherIconSvg()).
+QString scalableThemeIconPath();
 
-// Writes every asset, the theme icons and the resource list assets.qrc into dir. Returns an error
-// message, or an empty string when all went well.
+// Writes every asset, the theme icons (the scalable one too) and the resource list assets.qrc into
+// dir. Returns an error message, or an empty string when all went well.
 QString writeAll(const QString& dir);
 
 // The resource list that names every asset under the prefix /assets.

@@ -1,7 +1,8 @@
 // The two window icons, drawn pixel by pixel in the 16 standard colours, and their files: icon
 // directories of 4-bit images with an AND mask, written byte by byte since Qt writes no 4-bit
-// icons.
+// icons. And the launcher icon drawn from the main window's: at each size, and scalable.
 #include <QPainter>
+#include <QRegion>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -119,41 +120,106 @@ void ruler(QPainter& p, QRect r, bool horizontal, int step, int shortTick, int l
   }
 }
 
-// The same ruler drawn smooth, in units on a painter scaled to the image: its outline and
-// graduations drawn with a pen `line` units wide, the graduations with round ends.
-void smoothRuler(QPainter& p, QRectF r, bool horizontal, double line) {
+// The launcher's rulers: the window icon's, in its units, ended inside the square so that the
+// whole of each ruler shows, each with a drop shadow, on a transparent ground that lets the
+// desktop's panel show through around them. Their shadows are black at half opacity: over white,
+// the window icon's grey.
+constexpr double kLauncherMargin = 1;  // around the rulers and their shadows
+const QColor kLauncherShadow(0, 0, 0, 128);
+
+// The two rulers of the launcher icon, in units: each as long as the margins and the shadow leave.
+struct LauncherRulers {
+  QRectF horizontal, vertical;
+};
+LauncherRulers launcherRulers() {
   const Rulers& k = kRulers;
-  p.fillRect(r, kIconYellow);
-  QPen pen(kIconBlack, line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
+  const double length = 32 - 2 * kLauncherMargin - k.shadow;
+  return {QRectF(kLauncherMargin, k.horizontalTop, length, k.width),
+          QRectF(k.verticalLeft, kLauncherMargin, k.width, length)};
+}
+
+// A ruler's drop shadow: the ruler moved `shadow` down and right, less the ruler itself. As
+// bands that fade out from the ruler: below it, at its far end, and the corner between them,
+// clear of `avoid` (the part of another shadow already drawn, so that two never darken one
+// place twice).
+void dropShadow(std::vector<IconShape>& out, QRectF r, double shadow, QRectF avoid) {
+  auto add = [&](IconShape s) {
+    const QRectF clear = s.rect.intersected(avoid);
+    if (clear.isEmpty()) {
+      out.push_back(s);
+      return;
+    }
+    // Bands here are cut across their length only: keep what lies before and after `avoid`.
+    const bool acrossY = s.kind == IconShape::Kind::FadeX;
+    QRectF before = s.rect, after = s.rect;
+    if (acrossY) {
+      before.setBottom(clear.top());
+      after.setTop(clear.bottom());
+    } else {
+      before.setRight(clear.left());
+      after.setLeft(clear.right());
+    }
+    for (QRectF part : {before, after})
+      if (part.width() > 0 && part.height() > 0) {
+        IconShape piece = s;
+        piece.rect = part;
+        out.push_back(piece);
+      }
+  };
+  using enum IconShape::Kind;
+  const double right = r.right(), bottom = r.bottom();
+  add({.kind = FadeY,
+       .rect = QRectF(r.left() + shadow, bottom, r.width() - shadow, shadow),
+       .colour = kLauncherShadow,
+       .from = QPointF(0, bottom),
+       .reach = shadow});
+  add({.kind = FadeX,
+       .rect = QRectF(right, r.top() + shadow, shadow, r.height() - shadow),
+       .colour = kLauncherShadow,
+       .from = QPointF(right, 0),
+       .reach = shadow});
+  add({.kind = FadeCorner,
+       .rect = QRectF(right, bottom, shadow, shadow),
+       .colour = kLauncherShadow,
+       .from = QPointF(right, bottom),
+       .reach = shadow});
+}
+
+// A ruler of the launcher icon, in units: yellow, outlined inside its edge, with graduations
+// from its outline alternately short and long, round-ended, where the window icon has them.
+void launcherRuler(std::vector<IconShape>& out, QRectF r, bool horizontal, double line) {
+  const Rulers& k = kRulers;
+  using enum IconShape::Kind;
+  out.push_back({.kind = Fill, .rect = r, .colour = kIconYellow});
   const double half = line / 2;  // the outline lies inside the ruler
-  p.drawRect(r.adjusted(half, half, -half, -half));
-  pen.setCapStyle(Qt::RoundCap);
-  p.setPen(pen);
+  out.push_back({.kind = Outline,
+                 .rect = r.adjusted(half, half, -half, -half),
+                 .colour = kIconBlack,
+                 .width = line});
   const double length = horizontal ? r.width() : r.height();
   int n = 1;
   for (double i = k.step; i < length - k.line; i += k.step, ++n) {
     // Where the 32-pixel image has the unit column i, from the outline to the tick's length.
     const double along = i + k.line / 2, from = k.line,
                  to = k.line + (n % 2 == 0 ? k.longTick : k.shortTick) - half;
-    if (horizontal)
-      p.drawLine(QPointF(r.left() + along, r.top() + from),
-                 QPointF(r.left() + along, r.top() + to));
-    else
-      p.drawLine(QPointF(r.left() + from, r.top() + along),
-                 QPointF(r.left() + to, r.top() + along));
+    const QLineF tick =
+        horizontal ? QLineF(r.left() + along, r.top() + from, r.left() + along, r.top() + to)
+                   : QLineF(r.left() + from, r.top() + along, r.left() + to, r.top() + along);
+    out.push_back({.kind = Tick, .colour = kIconBlack, .line = tick, .width = line});
   }
 }
 
-// A ruler's shadow, the band from its side to `to`: dark for its first half, then fading out.
-void softShadow(QPainter& p, QRectF band, QPointF from, QPointF to) {
-  const QColor dark = kIconGrey;
-  QLinearGradient g(from, to);
-  g.setColorAt(0, dark);
-  g.setColorAt(0.5, dark);
-  g.setColorAt(1, QColor(dark.red(), dark.green(), dark.blue(), 0));
-  p.fillRect(band, g);
+QGradientStops shadowStops(const QColor& c) {
+  // Dark for its first half, then fading out.
+  return {{0, c}, {0.5, c}, {1, QColor(c.red(), c.green(), c.blue(), 0)}};
+}
+
+QString number(double v) {
+  return QString::number(v, 'g', 6);
+}
+
+QString colourName(const QColor& c) {
+  return c.name(QColor::HexRgb);
 }
 
 }  // namespace
@@ -181,23 +247,152 @@ QImage form1Icon(int size, int scale) {
   return img;
 }
 
-QImage form1IconSmooth(int size) {
-  // The same rulers drawn from their units at the image's own resolution, not fitted to whole
-  // pixels: smooth edges, round graduation ends, shadows fading out, in true colour. The lines
-  // keep a pen's weight, three quarters of a unit, so that they grow less than the icon does.
+std::vector<IconShape> launcherIconShapes() {
+  // The lines keep a pen's weight, three quarters of a unit, so that they grow less than the
+  // icon does. The vertical ruler lies on the horizontal one and shades it.
   const Rulers& k = kRulers;
+  const LauncherRulers r = launcherRulers();
+  const double line = 0.75 * k.line;
+  std::vector<IconShape> out;
+  dropShadow(out, r.horizontal, k.shadow, {});
+  launcherRuler(out, r.horizontal, true, line);
+  // Where the horizontal ruler's shadow lies below it.
+  const QRectF horizontalShadow(r.horizontal.left() + k.shadow, r.horizontal.bottom(),
+                                r.horizontal.width(), k.shadow);
+  dropShadow(out, r.vertical, k.shadow, horizontalShadow);
+  launcherRuler(out, r.vertical, false, line);
+  return out;
+}
+
+QImage launcherIcon(int size) {
+  const Rulers& k = kRulers;
+  auto at = [size](double pixelsAt32) {
+    return std::max(1, static_cast<int>(std::lround(pixelsAt32 * size / 32.0)));
+  };
   QImage img(size, size, QImage::Format_ARGB32);
-  img.fill(kIconSilver);
+  img.fill(Qt::transparent);
   QPainter p(&img);
+  if (size < kSmoothLauncherIconSize) {
+    // Fitted to whole pixels, in the window icon's colours, as the window icon is drawn.
+    const int t = at(k.width), s = at(k.shadow), margin = at(kLauncherMargin);
+    const int length = size - 2 * margin - s;
+    const QRect horizontal(margin, at(k.horizontalTop), length, t),
+        vertical(at(k.verticalLeft), margin, t, length);
+    const int step = at(k.step), shortTick = at(k.shortTick), longTick = at(k.longTick),
+              line = at(k.line);
+    auto shadow = [&p, s](QRect r, QRect avoid) {
+      QRegion region = QRegion(r.translated(s, s)).subtracted(r).subtracted(avoid);
+      for (const QRect& part : region) p.fillRect(part, kLauncherShadow);
+    };
+    shadow(horizontal, {});
+    ruler(p, horizontal, true, step, shortTick, longTick, line);
+    shadow(vertical, QRect(horizontal.left() + s, horizontal.bottom() + 1, horizontal.width(), s));
+    ruler(p, vertical, false, step, shortTick, longTick, line);
+    return img;
+  }
+  // From the shapes, at the image's own resolution: smooth edges, round graduation ends,
+  // shadows fading out, in true colour.
   p.setRenderHint(QPainter::Antialiasing, true);
   p.scale(size / 32.0, size / 32.0);
-  const double line = 0.75 * k.line;
-  const double below = k.horizontalTop + k.width, right = k.verticalLeft + k.width;
-  softShadow(p, QRectF(0, below, 32, k.shadow), QPointF(0, below), QPointF(0, below + k.shadow));
-  smoothRuler(p, QRectF(0, k.horizontalTop, 32, k.width), true, line);
-  softShadow(p, QRectF(right, 0, k.shadow, 32), QPointF(right, 0), QPointF(right + k.shadow, 0));
-  smoothRuler(p, QRectF(k.verticalLeft, 0, k.width, 32), false, line);
+  for (const IconShape& s : launcherIconShapes()) {
+    switch (s.kind) {
+      case IconShape::Kind::Fill:
+        p.fillRect(s.rect, s.colour);
+        break;
+      case IconShape::Kind::Outline:
+        p.setPen(QPen(s.colour, s.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(s.rect);
+        break;
+      case IconShape::Kind::Tick:
+        p.setPen(QPen(s.colour, s.width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.drawLine(s.line);
+        break;
+      case IconShape::Kind::FadeX:
+      case IconShape::Kind::FadeY: {
+        const QPointF to = s.kind == IconShape::Kind::FadeX ? s.from + QPointF(s.reach, 0)
+                                                            : s.from + QPointF(0, s.reach);
+        QLinearGradient g(s.from, to);
+        g.setStops(shadowStops(s.colour));
+        p.fillRect(s.rect, g);
+        break;
+      }
+      case IconShape::Kind::FadeCorner: {
+        QRadialGradient g(s.from, s.reach);
+        g.setStops(shadowStops(s.colour));
+        p.fillRect(s.rect, g);
+        break;
+      }
+    }
+  }
   return img;
+}
+
+QByteArray launcherIconSvg() {
+  QString body, gradients;
+  int id = 0;
+  auto stops = [](const QColor& c) {
+    QString out;
+    for (const auto& [offset, colour] : shadowStops(c))
+      out += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\" stop-opacity=\"%3\"/>")
+                 .arg(number(offset), colourName(colour), number(colour.alphaF()));
+    return out;
+  };
+  auto rect = [](QRectF r) {
+    return QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+        .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()));
+  };
+  for (const IconShape& s : launcherIconShapes()) {
+    switch (s.kind) {
+      case IconShape::Kind::Fill:
+        body +=
+            QStringLiteral("  <rect %1 fill=\"%2\"/>\n").arg(rect(s.rect), colourName(s.colour));
+        break;
+      case IconShape::Kind::Outline:
+        body += QStringLiteral(
+                    "  <rect %1 fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
+                    "stroke-linejoin=\"miter\"/>\n")
+                    .arg(rect(s.rect), colourName(s.colour), number(s.width));
+        break;
+      case IconShape::Kind::Tick:
+        body += QStringLiteral(
+                    "  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                    "stroke-width=\"%6\" stroke-linecap=\"round\"/>\n")
+                    .arg(number(s.line.x1()), number(s.line.y1()), number(s.line.x2()),
+                         number(s.line.y2()), colourName(s.colour), number(s.width));
+        break;
+      case IconShape::Kind::FadeX:
+      case IconShape::Kind::FadeY: {
+        const QPointF to = s.kind == IconShape::Kind::FadeX ? s.from + QPointF(s.reach, 0)
+                                                            : s.from + QPointF(0, s.reach);
+        const QString name = QStringLiteral("shadow%1").arg(++id);
+        gradients += QStringLiteral(
+                         "    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                         "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">%6</linearGradient>\n")
+                         .arg(name, number(s.from.x()), number(s.from.y()), number(to.x()),
+                              number(to.y()), stops(s.colour));
+        body += QStringLiteral("  <rect %1 fill=\"url(#%2)\"/>\n").arg(rect(s.rect), name);
+        break;
+      }
+      case IconShape::Kind::FadeCorner: {
+        const QString name = QStringLiteral("shadow%1").arg(++id);
+        gradients += QStringLiteral(
+                         "    <radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                         "cx=\"%2\" cy=\"%3\" r=\"%4\">%5</radialGradient>\n")
+                         .arg(name, number(s.from.x()), number(s.from.y()), number(s.reach),
+                              stops(s.colour));
+        body += QStringLiteral("  <rect %1 fill=\"url(#%2)\"/>\n").arg(rect(s.rect), name);
+        break;
+      }
+    }
+  }
+  const QString svg = QStringLiteral(
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                          "viewBox=\"0 0 32 32\">\n"
+                          "  <defs>\n%1  </defs>\n%2</svg>\n")
+                          .arg(gradients, body);
+  return svg.toUtf8();
 }
 
 QImage form4Icon(int size, int scale) {

@@ -2,7 +2,10 @@
 // The drawing recipes, one family per kind of picture: Form1's drawing in section, the pictures in
 // perspective, the icons.
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QLineF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <span>
@@ -42,13 +45,39 @@ QImage picture(const AssetFile& file, int scale = 1);
 QImage sectionPicture(std::string_view file, int scale = 1);
 QImage perspectivePicture(std::string_view file, QSize size, int scale = 1);
 
-// The window icons at `size` pixels (32 or 16 for the windows, any size for the desktop's theme),
-// in the 16 standard colours; Form4's is transparent around its bubble.
+// The window icons at `size` pixels (32 or 16), in the 16 standard colours; Form4's is transparent
+// around its bubble.
 QImage form1Icon(int size, int scale = 1);
 QImage form4Icon(int size, int scale = 1);
-// The main window's icon drawn smooth in true colour at `size` pixels, from the same geometry, for
-// the desktop's larger icons.
-QImage form1IconSmooth(int size);
+// The program's icon for the desktop's launchers, at `size` pixels: the window icon's rulers,
+// ended inside the square, each with a drop shadow, on a transparent ground. Below
+// kSmoothLauncherIconSize it is fitted to whole pixels in the window icon's colours, as the window
+// icon is; from there up it is drawn from launcherIconShapes() at its own resolution.
+inline constexpr int kSmoothLauncherIconSize = 48;
+QImage launcherIcon(int size);
+
+// The launcher icon as shapes on a square of 32 units, back to front: what its larger images and
+// its scalable one are drawn from.
+struct IconShape {
+  enum class Kind {
+    Fill,        // rect in colour
+    Outline,     // rect's outline, a line `width` wide centred on it, mitred corners
+    Tick,        // line, `width` wide, round ends
+    FadeX,       // rect in colour fading out along x from `from`, gone `reach` further on
+    FadeY,       // the same along y
+    FadeCorner,  // rect in colour fading out around `from`, gone `reach` away
+  };
+  Kind kind = Kind::Fill;
+  QRectF rect{};
+  QColor colour{};
+  QLineF line{};
+  double width = 0;
+  QPointF from{};
+  double reach = 0;
+};
+std::vector<IconShape> launcherIconShapes();
+// The scalable launcher icon: SVG, the shapes in the same units.
+QByteArray launcherIconSvg();
 
 // An icon file of 16-colour images (4 bits a pixel, AND mask from the alpha channel).
 QByteArray encodeIcon(std::span<const QImage> images);
