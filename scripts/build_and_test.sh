@@ -83,5 +83,11 @@ for preset in "$@"; do
   fi
   verdicts+=("${result##* } in $preset")
 done
-joined=$(printf '%s, ' "${verdicts[@]}")
-echo "make test: passed, every test of every preset (${joined%, })${built:+, and $built}"
+parts=()
+if ((${#verdicts[@]} > 0)); then
+  joined=$(printf '%s, ' "${verdicts[@]}")
+  parts+=("every test of every preset (${joined%, })")
+fi
+[[ -z "$built" ]] || parts+=("$built")
+joined=$(printf '%s, and ' "${parts[@]}")
+echo "make test: passed, ${joined%, and }"
