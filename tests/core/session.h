@@ -64,7 +64,3 @@ class Session : public test_support::UserActs {
   static inline const obt::Form4 kNone{};
   obt::Program program_{port};
 };
-
-// A whole outcome: the snapshot expected, and the one the program holds.
-#define EXPECT_SNAPSHOT(expected, actual) \
-  EXPECT_EQ(test_support::differences((expected), (actual)), "")

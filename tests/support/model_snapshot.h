@@ -147,3 +147,10 @@ inline std::string differences(const ModelSnapshot& expected, const ModelSnapsho
 }
 
 }  // namespace test_support
+
+// A whole outcome: the snapshot expected, and the one the program holds.
+#define EXPECT_SNAPSHOT(expected, actual)                                                    \
+  do {                                                                                       \
+    const std::string snapshotDifferences = test_support::differences((expected), (actual)); \
+    EXPECT_TRUE(snapshotDifferences.empty()) << "differences:\n" << snapshotDifferences;     \
+  } while (false)
