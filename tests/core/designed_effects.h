@@ -2,6 +2,7 @@
 // What the design's operations do to the whole of the models, written out as changes of a
 // snapshot: the outcome a test expects from a user's act, stated from the design and not read back
 // from the program.
+#include "designed_texts.h"
 #include "placement/catalogue.h"
 #include "support/model_snapshot.h"
 
@@ -29,9 +30,8 @@ inline ModelSnapshot afterReset(ModelSnapshot s) {
   s.field(obt::TextField::Text4) = {"0", false};
   s.field(obt::TextField::Text5).enabled = false;
   if (!s.form4) s.form4.emplace();
-  s.form4->RulesVerdict = "Les règles de montage sont respectées.";
-  s.form4->ResistanceVerdict =
-      "Les joints placés résistent à la pression et à la vitesse de glissement.";
+  s.form4->RulesVerdict = kRulesOk;
+  s.form4->ResistanceVerdict = kSealsOk;
   return s;
 }
 
@@ -61,9 +61,9 @@ inline ModelSnapshot afterSealKind(ModelSnapshot s, obt::SealKind kind) {
   s.vars.placingORing = kind == obt::SealKind::ORing;
   s.vars.placingFlatGasket = kind == obt::SealKind::FlatGasket;
   s.vars.placingLipSeal = kind == obt::SealKind::LipSeal;
-  s.hint = kind == obt::SealKind::ORing        ? "Cliquer pour installer un joint torique."
-           : kind == obt::SealKind::FlatGasket ? "Cliquer pour installer un joint plat."
-                                               : "Cliquer pour installer un joint à lèvre.";
+  s.hint = kind == obt::SealKind::ORing        ? kHintORing
+           : kind == obt::SealKind::FlatGasket ? kHintFlatGasket
+                                               : kHintLipSeal;
   return s;
 }
 

@@ -1,8 +1,9 @@
 // Every button of every window, every menu item and every verdict box, driven as a hand drives them
 // on the real widgets: a press then a release on the control acts once, as the program's entry
 // does with its event; a press, a movement off the control and a release elsewhere do nothing; a
-// press alone does nothing until its release. The whole of every model is compared with a program
-// of the core that is handed the same events at its one entry.
+// press alone does nothing until its release. Every window asked to close is that window closed.
+// The whole of every model is compared with a program of the core that is handed the same events
+// at its one entry.
 #include <QMenuBar>
 #include <ostream>
 
@@ -59,7 +60,10 @@ class Wiring : public ProgramFixture, public ::testing::WithParamInterface<Contr
   }};
 };
 
-TEST_P(Wiring, APressAndAReleaseOnTheControlActOnce) {
+using Clicks = Wiring;
+using Closes = Wiring;
+
+TEST_P(Clicks, APressAndAReleaseOnTheControlActOnce) {
   const Control& c = GetParam();
   test_support::reach(both, c.from);
   ASSERT_EQ(test_support::differences(ofTheCore(), onScreen()), "")
@@ -87,6 +91,15 @@ TEST_P(Wiring, APressAndAReleaseOnTheControlActOnce) {
   EXPECT_SNAPSHOT(ofTheCore(), onScreen());
 }
 
+// A window asked to close, as its close box does: what the program's entry does with its close.
+TEST_P(Closes, AWindowAskedToCloseIsThatWindowClosed) {
+  const Control& c = GetParam();
+  test_support::reach(both, c.from);
+  ASSERT_EQ(test_support::differences(ofTheCore(), onScreen()), "");
+  both.send(c.event);
+  EXPECT_SNAPSHOT(ofTheCore(), onScreen());
+}
+
 obt::UserEvent button(obt::Form form, obt::Command c) {
   return obt::ButtonClicked{form, c};
 }
@@ -96,7 +109,7 @@ using obt::Form;
 const BusyState kShaft = BusyState::Shaft, kPlug = BusyState::Plug;
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryControl, Wiring,
+    EveryControl, Clicks,
     ::testing::Values(
         Control{"ToutEffacerOnTheShaft", kShaft, obt::MenuClicked{obt::Menu::eff}},
         Control{"ToutEffacerOnThePlug", kPlug, obt::MenuClicked{obt::Menu::eff}},
@@ -128,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                 obt::VerdictBoxClicked{obt::VerdictBox::ResistanceVerdict}},
         Control{"ImprovementProposal", kShaft,
                 obt::VerdictBoxClicked{obt::VerdictBox::ImprovementProposal}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, Closes,
+    ::testing::Values(Control{"Form1", kShaft, obt::WindowClosed{Form::Form1}},
+                      Control{"Form2", kPlug, obt::WindowClosed{Form::Form2}},
+                      Control{"Form3", kShaft, obt::WindowClosed{Form::Form3}},
+                      Control{"Form4OnTheShaft", kShaft, obt::WindowClosed{Form::Form4}},
+                      Control{"Form4OnThePlug", kPlug, obt::WindowClosed{Form::Form4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
