@@ -8,24 +8,19 @@
 
 namespace obt {
 
-namespace {
-
-using Handler = void (Program::*)();
-
-// The handlers of the menu items, Form1's buttons and the verdict boxes, by their names; none
-// where the design gives the control none.
-constexpr std::array<Handler, 3> kMenuHandlers = {&Program::eff_Click, &Program::test_Click,
-                                                  &Program::apro_Click};
-constexpr std::array<Handler, 6> kForm1ButtonHandlers = {
-    &Program::Command1_Click, &Program::Command2_Click, &Program::Command3_Click,
-    &Program::Command4_Click, &Program::Command5_Click, &Program::Command6_Click};
-constexpr std::array<Handler, 3> kVerdictBoxHandlers = {&Program::Form4_Label5_Click,
-                                                        &Program::Form4_Label6_Click, nullptr};
-
-}  // namespace
-
 // Which handler each user event runs.
 struct Program::Dispatch {
+  using Handler = void (Program::*)();
+  // The handlers of the menu items, Form1's buttons and the verdict boxes, by their names; none
+  // where the design gives the control none.
+  static constexpr std::array<Handler, 3> kMenuHandlers = {
+      &Program::eff_Click, &Program::test_Click, &Program::apro_Click};
+  static constexpr std::array<Handler, 6> kForm1ButtonHandlers = {
+      &Program::Command1_Click, &Program::Command2_Click, &Program::Command3_Click,
+      &Program::Command4_Click, &Program::Command5_Click, &Program::Command6_Click};
+  static constexpr std::array<Handler, 3> kVerdictBoxHandlers = {
+      &Program::Form4_Label5_Click, &Program::Form4_Label6_Click, nullptr};
+
   Program& p;
 
   template <std::size_t N, class Name>

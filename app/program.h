@@ -2,7 +2,8 @@
 // The program: its four windows' models and every handler, by the design's names.
 //
 // Each user event reaches the program as a value (main_window/user_event.h) through handle(),
-// which runs the design's handler for it; the views then render the models, which they only read.
+// its one entry, which runs the design's handler for it; the handlers are its own. The views then
+// render the models, which they only read.
 // Form1 holds the drawing and its state. The analysis window Form4 and the variant choosers Form2
 // and Form3 are created, hidden, the first time a handler touches them, and discarded when the
 // user closes them. A handler runs its subsystem's operation on the models it needs: the reset
@@ -35,6 +36,9 @@ class Program {
   const Chooser* chooserIfExists(ChooserKind kind) const;
   bool ended() const { return form1_.ended(); }
 
+ private:
+  struct Dispatch;
+
   // --- Form1 ---
   void eff_Click();                        // menu "Tout effacer"
   void test_Click();                       // menu "Vérifier le montage"
@@ -63,13 +67,11 @@ class Program {
   void chooserCommand_Click(ChooserKind kind, Command button);
   void chooserClosed(ChooserKind kind) { slot(kind).reset(); }
 
-  // --- For the handlers and the tests: the models, created on first touch ---
+  // --- For the handlers: the models, created on first touch ---
   Form1& form1() { return form1_; }
   Form4& form4();
   Chooser& chooser(ChooserKind kind);
 
- private:
-  struct Dispatch;
   std::optional<Chooser>& slot(ChooserKind kind) {
     return kind == ChooserKind::Plug ? form2_ : form3_;
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 #include "check/form4_window.h"
 #include "main_window/accessible_roles_view.h"
@@ -34,7 +35,7 @@ ProgramView::ProgramView(MessagePort* port)
       program_(port ? *port : *qtPort_),
       sink_([this](UserEvent e) { send(std::move(e)); }) {
   installAccessibleRoles();
-  form1_ = std::make_unique<Form1Window>(program_.form1(), sink_);
+  form1_ = std::make_unique<Form1Window>(std::as_const(program_).form1(), sink_);
 }
 
 ProgramView::~ProgramView() {
@@ -60,11 +61,6 @@ void ProgramView::start() {
 void ProgramView::send(UserEvent event) {
   if (ending_) return;
   program_.handle(event);
-  afterChange();
-}
-
-void ProgramView::editModels(const std::function<void(Program&)>& edit) {
-  edit(program_);
   afterChange();
 }
 

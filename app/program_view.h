@@ -5,7 +5,6 @@
 // windows the model shows are created or shown, windows the model discarded are destroyed. Message
 // boxes are shown by QtMessagePort once the windows show the model as it stands.
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -28,11 +27,6 @@ class ProgramView {
   void start();
   // Hands one user event to the program, then brings the windows in line with the models.
   void send(UserEvent event);
-  // For tests that need a state of the models no short sequence of events reaches: changes the
-  // models directly, then brings the windows in line with them.
-  void editModels(const std::function<void(Program&)>& edit);
-  void renderAll();
-
   const Program& program() const { return program_; }
   Form1Window& form1Window() { return *form1_; }
   Form4Window* form4Window() const;
@@ -40,6 +34,8 @@ class ProgramView {
 
  private:
   class QtMessagePort;
+  // Brings every window in line with its model.
+  void renderAll();
   // A side window, made when its model is first shown and dropped with its model, and whether it
   // is shown.
   template <class Window>

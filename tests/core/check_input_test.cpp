@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "check_setup.h"
 #include "designed_texts.h"
-#include "recording_port.h"
 
 using namespace obt;
+using P = SealPosition;
 
 namespace {
 
-struct Fields {
-  const char* inside;
-  const char* outside;
-  const char* translation;
-  const char* rotation;
-  const char* diameter;
-};
-
-void type(Form1& f, const Fields& v) {
-  f.setText(obt::TextField::Text1, v.inside);
-  f.setText(obt::TextField::Text2, v.outside);
-  f.setText(obt::TextField::Text3, v.translation);
-  f.setText(obt::TextField::Text4, v.rotation);
-  f.setText(obt::TextField::Text5, v.diameter);
-}
+const RecordedBox kInputErrorBox{std::string(designed::kInputError), "Erreur", MsgIcon::Stop};
 
 }  // namespace
 
 TEST(CheckInput, ShowsSlidingSpeedAndPressureDifference) {
   struct Case {
-    Fields fields;
+    Specs fields;
     const char* sliding;
     const char* difference;
   };
@@ -44,24 +30,25 @@ TEST(CheckInput, ShowsSlidingSpeedAndPressureDifference) {
       {{" 5 ", "+2.", "3", "0", "0"}, "3", "3"},
   };
   for (const Case& c : cases) {
-    RecordingPort port;
-    Program fProgram(port);
-    Form1& f = fProgram.form1();
-    type(f, c.fields);
-    fProgram.test_Click();
     SCOPED_TRACE(std::string(c.fields.rotation) + " tr/min, " + c.fields.diameter + " mm");
-    EXPECT_TRUE(port.boxes.empty());
-    EXPECT_EQ(fProgram.form4().slidingSpeed, c.sliding);
-    EXPECT_EQ(fProgram.form4().pressureDifference, c.difference);
-    EXPECT_TRUE(fProgram.form4().shown);
+    Session s;
+    s.typeRequirements(c.fields);
+    s.check();
+    EXPECT_TRUE(s.boxes().empty());
+    EXPECT_EQ(s.form4().slidingSpeed, c.sliding);
+    EXPECT_EQ(s.form4().pressureDifference, c.difference);
+    EXPECT_TRUE(s.form4().shown);
   }
 }
 
-// A failing field ends the check with one box; the values written before the failure stay.
+// A failing field ends the check with one box, before any rule: the verdicts hold their reset
+// texts, and the values written before the failure, the advice, its picture and the marks stay as
+// the previous check left them. The whole outcome, after a check on a shaft whose rules and limits
+// failed and wrote advice.
 TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
   const std::string huge = "1" + std::string(200, '0');  // squares overflow
   struct Case {
-    Fields fields;
+    Specs fields;
     const char* sliding;  // after the failing run (the previous run left "2" and "9")
     const char* difference;
   };
@@ -75,47 +62,53 @@ TEST(CheckInput, FailureKeepsTheWritesMadeBeforeIt) {
       {{"1", "1.2.3", "1", "0", "50"}, "1", "9"},
   };
   for (const Case& c : cases) {
-    RecordingPort port;
-    Program fProgram(port);
-    Form1& f = fProgram.form1();
-    type(f, {"9", "0", "2", "0", "50"});
-    fProgram.test_Click();
-    ASSERT_EQ(fProgram.form4().slidingSpeed, "2");
-    fProgram.form4().RulesVerdict = "changed";
-    fProgram.form4().ImprovementProposal = "advice";
-    type(f, c.fields);
-    fProgram.test_Click();
-    ASSERT_EQ(port.boxes.size(), 1u);
-    EXPECT_EQ(port.boxes[0],
-              (RecordedBox{std::string(designed::kInputError), "Erreur", MsgIcon::Stop}));
-    EXPECT_EQ(fProgram.form4().slidingSpeed, c.sliding);
-    EXPECT_EQ(fProgram.form4().pressureDifference, c.difference);
-    EXPECT_EQ(fProgram.form4().RulesVerdict, designed::kRulesOk);
-    EXPECT_EQ(fProgram.form4().ResistanceVerdict, designed::kSealsOk);
-    EXPECT_EQ(fProgram.form4().ImprovementProposal, "advice");
-    EXPECT_EQ(fProgram.form4().timesShown, 2);  // shown again before the input failed
+    SCOPED_TRACE(std::string(c.fields.inside) + " " + c.fields.outside + " " +
+                 c.fields.translation + " " + c.fields.rotation + " " + c.fields.diameter);
+    Session s;
+    buildAndCheck(s, {Ctl::Image7, {P::ShaftGrooveOuter, P::BoreCirclePairOuter}},
+                  {"9", "0", "2", "0", "50"});
+    ASSERT_EQ(s.form4().slidingSpeed, "2");
+    ASSERT_EQ(s.form4().RulesVerdict, designed::kFaceToFace);
+    ASSERT_EQ(s.form4().ResistanceVerdict, designed::kSlidingSpeedHigh);
+    ASSERT_EQ(s.form4().ImprovementProposal, designed::kAdviceQuad);
+    s.typeRequirements(c.fields);
+    test_support::ModelSnapshot expected = s.snapshot();
+
+    s.check();
+    expected.form4->slidingSpeed = c.sliding;
+    expected.form4->pressureDifference = c.difference;
+    expected.form4->RulesVerdict = designed::kRulesOk;
+    expected.form4->ResistanceVerdict = designed::kSealsOk;
+    expected.form4->timesShown = 2;  // shown again before the input failed
+    expected.boxes.push_back(kInputErrorBox);
+    EXPECT_SNAPSHOT(expected, s.snapshot());
   }
 }
 
 TEST(CheckInput, PressureDifferenceOverflowIsAnError) {
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
   const std::string big = "1" + std::string(308, '0');
-  type(f, {big.c_str(), ("-" + big).c_str(), "0", "1000", "50"});
-  fProgram.test_Click();
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(fProgram.form4().slidingSpeed, "2.61791666666667");
-  EXPECT_EQ(fProgram.form4().pressureDifference, "0");
+  const std::string minusBig = "-" + big;
+  Session s;
+  s.typeRequirements({big.c_str(), minusBig.c_str(), "0", "1000", "50"});
+  s.check();
+  EXPECT_EQ(s.boxes(), std::vector<RecordedBox>{kInputErrorBox});
+  EXPECT_EQ(s.form4().slidingSpeed, "2.61791666666667");
+  EXPECT_EQ(s.form4().pressureDifference, "0");
 }
 
+// The reset disables the bore's field and leaves its text; the check reads it all the same.
 TEST(CheckInput, DisabledFieldsAreStillRead) {
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  f.setText(obt::TextField::Text5, "40");
-  fProgram.eff_Click();
-  f.setText(obt::TextField::Text4, "1500");
-  fProgram.test_Click();
-  EXPECT_EQ(fProgram.form4().slidingSpeed, "3.1415");
+  Session s;
+  s.typeRequirements({.diameter = "40"});
+  s.reset();
+  ASSERT_FALSE(s.form1().field(TextField::Text5).enabled);
+  s.check();
+  EXPECT_TRUE(s.boxes().empty());
+
+  s.part(Ctl::Image7);
+  s.typeRequirements({.diameter = "4O"});  // a letter O for a zero
+  s.reset();
+  ASSERT_FALSE(s.form1().field(TextField::Text5).enabled);
+  s.check();
+  EXPECT_EQ(s.boxes(), std::vector<RecordedBox>{kInputErrorBox});
 }

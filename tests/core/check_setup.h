@@ -1,71 +1,81 @@
 #pragma once
-// Puts a drawing and the requirements on the main window, the way the placement and the fields
-// would leave them, so that a test can run the check on it.
+// Assemblies for the check, built as the user builds them: the part and its variant, the seals
+// installed one after the other, the requirements typed; and, for the few states no user reaches,
+// the check's stages run on models built in the test.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "check/check.h"
+#include "check/form4.h"
+#include "designed_texts.h"
+#include "main_window/form1.h"
 #include "recording_port.h"
+#include "session.h"
 
-struct Specs {
-  const char* inside = "0";
-  const char* outside = "0";
-  const char* translation = "0";
-  const char* rotation = "0";
-  const char* diameter = "50";
+using test_support::Specs;
+
+// A part drawing (Image1 for the bare housing) and the seals put on it, in this order. Every seal
+// is installed, but the flat gasket of the plugs that nothing installs (Image2, Image3), which
+// stays a preview: it comes last, or before seals of another kind.
+struct Assembly {
+  obt::Ctl part = obt::Ctl::Image1;
+  std::vector<obt::SealPosition> seals;
 };
 
-struct Drawing {
-  std::vector<obt::Ctl> shown;
-  obt::FlatGasketSeat seat = obt::FlatGasketSeat::Unset;
-};
-
-inline void setUp(obt::Form1& f, const Drawing& d, const Specs& s = {}) {
-  for (obt::Ctl c : d.shown) f.show(c);
-  f.vars().flatGasketSeat = d.seat;
-  f.setText(obt::TextField::Text1, s.inside);
-  f.setText(obt::TextField::Text2, s.outside);
-  f.setText(obt::TextField::Text3, s.translation);
-  f.setText(obt::TextField::Text4, s.rotation);
-  f.setText(obt::TextField::Text5, s.diameter);
+inline void build(Session& s, const Assembly& a) {
+  s.part(a.part);
+  for (obt::SealPosition p : a.seals) s.install(p, a.part);
 }
 
-// The result marks shown, in a fixed order.
-inline std::vector<obt::Ctl> shownMarks(const obt::Form1& f) {
-  using enum obt::Ctl;
-  std::vector<obt::Ctl> marks;
-  for (obt::Ctl c : {Line2, Line3, Line4, Line5, Line6, Label7, Label8, Label9})
-    if (f.visible(c)) marks.push_back(c);
-  return marks;
+// The assembly built, the requirements typed, then "Vérifier le montage".
+inline void buildAndCheck(Session& s, const Assembly& a, const Specs& specs = {}) {
+  build(s, a);
+  s.typeRequirements(specs);
+  s.check();
 }
 
-// One check on a drawing and what the resistance and improvement boxes end with.
+// One check and what the resistance and improvement boxes end with; a box that no rule wrote
+// keeps its design text.
 struct VerdictCase {
   const char* name;
-  Drawing drawing;
+  Assembly assembly;
   Specs specs;
   std::string_view resistance, proposal;
 };
 
-// Runs each case on a fresh window; `earlierProposal`, when given, is what ImprovementProposal
-// held before the check.
-inline void runVerdictCases(std::initializer_list<VerdictCase> cases,
-                            std::optional<std::string_view> earlierProposal = std::nullopt) {
+inline void runVerdictCases(std::initializer_list<VerdictCase> cases) {
   for (const VerdictCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingPort port;
-    obt::Program fProgram(port);
-    obt::Form1& f = fProgram.form1();
-    setUp(f, c.drawing, c.specs);
-    if (earlierProposal) fProgram.form4().ImprovementProposal = *earlierProposal;
-    fProgram.test_Click();
-    EXPECT_TRUE(port.boxes.empty());
-    EXPECT_EQ(fProgram.form4().ResistanceVerdict, c.resistance);
-    EXPECT_EQ(fProgram.form4().ImprovementProposal, c.proposal);
+    Session s;
+    buildAndCheck(s, c.assembly, c.specs);
+    EXPECT_TRUE(s.boxes().empty());
+    EXPECT_EQ(s.form4().ResistanceVerdict, c.resistance);
+    EXPECT_EQ(s.form4().ImprovementProposal, c.proposal);
   }
 }
+
+// A state no sequence of user events reaches (two part drawings at once, a seal a drawing does not
+// offer, a picture without its pair): the main window's model as the test builds it, and the
+// check's stages run on it alone.
+struct BuiltModels {
+  obt::Form1 form1;
+  obt::Form4 form4;
+  RecordingPort port;
+
+  BuiltModels(std::initializer_list<obt::Ctl> shown, const Specs& specs = {},
+              obt::FlatGasketSeat seat = obt::FlatGasketSeat::Unset) {
+    for (obt::Ctl c : shown) form1.show(c);
+    form1.vars().flatGasketSeat = seat;
+    const char* texts[] = {specs.inside, specs.outside, specs.translation, specs.rotation,
+                           specs.diameter};
+    for (int n = 0; n < 5; ++n)
+      if (texts[n]) form1.setText(static_cast<obt::TextField>(n), texts[n]);
+  }
+  const obt::Form4& check() {
+    obt::runCheck(form1, form4, port);
+    return form4;
+  }
+};

@@ -10,13 +10,14 @@
 #include "app/program.h"
 #include "designed_layout.h"
 #include "recording_port.h"
+#include "session.h"
 
 using namespace obt;
 
 TEST(Form1Design, StartsInItsDesignState) {
   RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
+  const Program fProgram(port);
+  const Form1& f = fProgram.form1();
   for (const designed::Placed& d : designed::kDrawing) {
     SCOPED_TRACE(std::string(d.name));
     const std::optional<Ctl> c = controlByName(d.name);
@@ -63,9 +64,7 @@ void hideAllButImage1(Form1& f) {
 TEST(Form1Design, EachPictureAndLabelTakesThePointerOverItsRectangle) {
   for (const designed::Placed& d : designed::kDrawing) {
     SCOPED_TRACE(std::string(d.name));
-    RecordingPort port;
-    Program program(port);
-    Form1& f = program.form1();
+    Form1 f;
     hideAllButImage1(f);
     const Ctl c = *controlByName(d.name);
     f.show(c);
@@ -90,9 +89,7 @@ TEST(Form1Design, EachPictureAndLabelTakesThePointerOverItsRectangle) {
 // Of two pictures or labels shown one over the other, the one the design stacks in front takes the
 // pointer where they overlap; hidden, it lets the pointer through to the other.
 TEST(Form1Design, TheFrontmostOfTwoOverlappingControlsTakesThePointer) {
-  RecordingPort port;
-  Program program(port);
-  Form1& f = program.form1();
+  Form1 f;
   int pairs = 0;
   for (std::size_t i = 0; i < designed::kFrontToBack.size(); ++i) {
     const std::string_view front = designed::kFrontToBack[i];
@@ -125,26 +122,23 @@ TEST(Form1Design, CaptionAndAbout) {
   EXPECT_EQ(caption.substr(9, 130), std::string(130, ' '));
   EXPECT_EQ(caption.substr(139), "Auteur : l'équipe Obturance");
 
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  for (int i = 0; i < 2; ++i) fProgram.apro_Click();
+  // Twice in a row the same box, and nothing else changes, here on a checked shaft.
+  Session s;
+  s.part(Ctl::Image7);
+  s.install(SealPosition::ShaftGrooveOuter, Ctl::Image7);
+  s.check();
+  test_support::ModelSnapshot expected = s.snapshot();
+  for (int i = 0; i < 2; ++i) s.menu(Menu::apro);
   const RecordedBox about{
       "Logiciel d'aide à la conception d'une solution d'obturance. Réalisé par l'équipe "
       "Obturance.",
       "A propos", MsgIcon::Information};
-  ASSERT_EQ(port.boxes.size(), 2u);
-  EXPECT_EQ(port.boxes[0], about);
-  EXPECT_EQ(port.boxes[1], about);
-  EXPECT_EQ(fProgram.form4IfExists(), nullptr);
-  EXPECT_TRUE(f.visible(Ctl::Image1));
-  EXPECT_FALSE(f.visible(Ctl::Image2));
+  expected.boxes = {about, about};
+  EXPECT_SNAPSHOT(expected, s.snapshot());
 }
 
 TEST(PointerRouting, FrontmostVisiblePictureOrLabelTakesThePointer) {
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
+  Form1 f;
   struct Case {
     float x, y;
     std::optional<Ctl> expected;
@@ -173,21 +167,27 @@ TEST(PointerRouting, FrontmostVisiblePictureOrLabelTakesThePointer) {
   EXPECT_EQ(f.pointerAt(7000.f, 6000.f), Ctl::Label9);   // a shown mark lies over everything
 }
 
+// Made by the first check, the analysis window keeps what it shows through clicks on its verdict
+// boxes; closed, it is gone, and the reset makes it again, hidden, in its design state.
 TEST(Form4Life, CreatedHiddenOnFirstTouchAndDiscardedWhenClosed) {
-  RecordingPort port;
-  Program fProgram(port);
-  fProgram.test_Click();
-  ASSERT_NE(fProgram.form4IfExists(), nullptr);
-  fProgram.form4().ImprovementProposal = "Utiliser plutôt un joint quadrilobe.";
-  fProgram.form4().quadRingPictureShown = true;
-  fProgram.Form4_Label5_Click();
-  fProgram.Form4_Label6_Click();
-  EXPECT_EQ(fProgram.form4().ImprovementProposal, "Utiliser plutôt un joint quadrilobe.");
-  fProgram.Form4_Closed();
-  EXPECT_EQ(fProgram.form4IfExists(), nullptr);
-  const Form4& again = fProgram.form4();
-  EXPECT_FALSE(again.shown);
-  EXPECT_FALSE(again.quadRingPictureShown);
-  EXPECT_EQ(again.ImprovementProposal, "Aucune proposition d'amélioration.");
-  EXPECT_EQ(again.slidingSpeed, "0");
+  Session s;
+  s.check();
+  ASSERT_NE(s.program().form4IfExists(), nullptr);
+  s.part(Ctl::Image7);
+  s.install(SealPosition::ShaftGrooveOuter, Ctl::Image7);
+  s.typeRequirements({.inside = "150", .translation = "1"});
+  s.check();
+  ASSERT_EQ(s.form4().ImprovementProposal, "Utiliser plutôt un joint quadrilobe.");
+  ASSERT_TRUE(s.form4().quadRingPictureShown);
+  const test_support::ModelSnapshot checked = s.snapshot();
+  for (VerdictBox box :
+       {VerdictBox::RulesVerdict, VerdictBox::ResistanceVerdict, VerdictBox::ImprovementProposal})
+    s.send(VerdictBoxClicked{box});
+  EXPECT_SNAPSHOT(checked, s.snapshot());
+  s.close(Form::Form4);
+  EXPECT_EQ(s.program().form4IfExists(), nullptr);
+  s.reset();
+  EXPECT_EQ(s.form4(), Form4{});
+  EXPECT_EQ(s.form4().ImprovementProposal, "Aucune proposition d'amélioration.");
+  EXPECT_EQ(s.form4().slidingSpeed, "0");
 }

@@ -5,11 +5,10 @@
 
 #include "check_setup.h"
 #include "designed_texts.h"
-#include "recording_port.h"
 
-using namespace obt;
 using namespace designed;
-using enum Ctl;
+using enum obt::Ctl;
+using P = obt::SealPosition;
 
 namespace {
 
@@ -17,40 +16,35 @@ void runCases(std::initializer_list<VerdictCase> cases) {
   runVerdictCases(cases);
 }
 
+const Assembly kInnerOnShaft{Image8, {P::LipSealInnerEnd}};
+const Assembly kOuterOnShaft{Image7, {P::LipSealOuterEnd}};
+const Assembly kBothEnds{Image6, {P::LipSealInnerEnd, P::LipSealOuterEnd}};
+
 }  // namespace
 
-TEST(LipSealRules, TheStageRunsOnlyWithALipSealTopPicture) {
+TEST(LipSealRules, TheStageRunsOnlyWithALipSeal) {
   runCases({
-      {"none", {{Image7, Image9}}, {.inside = "150"}, kPressureLeaks, kAdviceQuad},
-      {"bottom pictures only",
-       {{Image7, Image9, Image37, Image39}},
-       {.inside = "150"},
-       kPressureLeaks,
-       kAdviceQuad},
+      {"none", {Image7, {P::ShaftGrooveOuter}}, {.inside = "150"}, kPressureLeaks, kAdviceQuad},
   });
 }
 
 TEST(LipSealRules, OrientationAgainstThePressure) {
   const Specs inside10{.inside = "10"}, outside10{.outside = "10"};
   runCases({
-      {"inner end, inside higher", {{Image8, Image36}}, inside10, kSealsOk, kNoAdvice},
-      {"inner end, outside higher", {{Image8, Image36}}, outside10, kLipWrongWay, kAdviceRight},
-      {"outer end, inside higher", {{Image7, Image38}}, inside10, kLipWrongWay, kAdviceLeft},
-      {"outer end, outside higher", {{Image7, Image38}}, outside10, kSealsOk, kNoAdvice},
-      {"outer end, equal",
-       {{Image7, Image38}},
-       {.inside = "10", .outside = "10"},
-       kSealsOk,
-       kNoAdvice},
-      {"outer end, signed zero", {{Image7, Image38}}, {.inside = "-0"}, kSealsOk, kNoAdvice},
-      {"both ends, negative", {{Image6, Image36, Image38}}, outside10, kLipWrongWay, kAdviceRight},
-      {"both ends, positive", {{Image6, Image36, Image38}}, inside10, kLipWrongWay, kAdviceLeft},
-      {"both ends, zero", {{Image6, Image36, Image38}}, {}, kSealsOk, kNoAdvice},
+      {"inner end, inside higher", kInnerOnShaft, inside10, kSealsOk, kNoAdvice},
+      {"inner end, outside higher", kInnerOnShaft, outside10, kLipWrongWay, kAdviceRight},
+      {"outer end, inside higher", kOuterOnShaft, inside10, kLipWrongWay, kAdviceLeft},
+      {"outer end, outside higher", kOuterOnShaft, outside10, kSealsOk, kNoAdvice},
+      {"outer end, equal", kOuterOnShaft, {.inside = "10", .outside = "10"}, kSealsOk, kNoAdvice},
+      {"outer end, signed zero", kOuterOnShaft, {.inside = "-0"}, kSealsOk, kNoAdvice},
+      {"both ends, negative", kBothEnds, outside10, kLipWrongWay, kAdviceRight},
+      {"both ends, positive", kBothEnds, inside10, kLipWrongWay, kAdviceLeft},
+      {"both ends, zero", kBothEnds, {}, kSealsOk, kNoAdvice},
   });
 }
 
 TEST(LipSealRules, PressureAndSpeedLimits) {
-  const Drawing inner{{Image6, Image36}};
+  const Assembly inner{Image6, {P::LipSealInnerEnd}};
   runCases({
       {"pressure -500", inner, {.outside = "500"}, kPressureHigh, kAdviceRight},
       {"pressure -400", inner, {.outside = "400"}, kLipWrongWay, kAdviceRight},
@@ -105,52 +99,91 @@ TEST(LipSealRules, PressureAndSpeedLimits) {
   });
 }
 
-// With one of the eight O-ring pictures beside it, the lip seal leaves the resistance verdict
-// alone; any other picture does not count. On the bare housing that verdict is kNoSeal.
+// Beside one of the eight O-ring places of the shouldered shafts, the lip seal leaves the
+// resistance verdict alone; beside any other seal it writes its own. At 150 bar from the side the
+// lip seal holds, the shaft's limit leaks and the lip seal's own holds.
 TEST(LipSealRules, ORingsBesideTheLipSeal) {
-  const std::vector<Ctl> eight = {Image29, Image9,  Image10, Image27,
-                                  Image21, Image25, Image19, Image23};
-  std::vector<Ctl> overlays = {Shape2, Shape3, Shape4, Shape5, Shape6, Shape7};
-  for (int n = 9; n <= 35; ++n) overlays.push_back(image(n));
-  for (Ctl lip : {Image36, Image38})
-    for (Ctl ring : overlays) {
-      SCOPED_TRACE(std::string(design(lip).name) + " with " + std::string(design(ring).name));
-      RecordingPort port;
-      Program fProgram(port);
-      Form1& f = fProgram.form1();
-      setUp(f, {{lip, ring}});
-      fProgram.form4().ImprovementProposal = kAdviceLip;
-      fProgram.test_Click();
-      const bool beside = std::ranges::find(eight, ring) != eight.end();
-      EXPECT_EQ(fProgram.form4().ResistanceVerdict, beside ? kNoSeal : kSealsOk);
-      EXPECT_EQ(fProgram.form4().ImprovementProposal, kNoAdvice);
-    }
+  const std::vector<P> eight = {P::CollarFaceOutside,   P::ShaftGrooveOuter,    P::ShaftGrooveInner,
+                                P::CollarFaceInside,    P::BoreCirclePairOuter, P::HousingFaceOuter,
+                                P::BoreCirclePairInner, P::HousingFaceInner};
+  for (obt::Ctl drawing : {Image6, Image7, Image8}) {
+    std::vector<P> offered = placement_test::offeredOn(drawing);
+    if (drawing == Image6) offered.insert(offered.end(), {P::BoreGrooveInner, P::BoreGrooveOuter});
+    for (P lip : {P::LipSealInnerEnd, P::LipSealOuterEnd})
+      for (P beside : offered) {
+        if (beside == P::LipSealInnerEnd || beside == P::LipSealOuterEnd) continue;
+        SCOPED_TRACE(placement_test::nameOf(drawing) + ": " + placement_test::nameOf(lip) +
+                     " with " + placement_test::nameOf(beside));
+        Session s;
+        buildAndCheck(s, {drawing, {beside, lip}},
+                      lip == P::LipSealInnerEnd ? Specs{.inside = "150"} : Specs{.outside = "150"});
+        const bool ofTheEight = std::ranges::find(eight, beside) != eight.end();
+        EXPECT_EQ(s.form4().ResistanceVerdict, ofTheEight ? kPressureLeaks : kSealsOk);
+        EXPECT_EQ(s.form4().ImprovementProposal, kNoAdvice);
+      }
+  }
 }
 
 TEST(LipSealRules, AgainstTheResistanceRules) {
   runCases({
       {"with a shaft-groove O-ring",
-       {{Image7, Image36, Image9}},
+       {Image7, {P::ShaftGrooveOuter, P::LipSealInnerEnd}},
        {.inside = "150"},
        kPressureLeaks,
        kNoAdvice},
       {"with a bore-groove O-ring",
-       {{Image6, Image36, Image12}},
+       {Image6, {P::BoreGrooveOuter, P::LipSealInnerEnd}},
        {.inside = "150"},
        kSealsOk,
        kNoAdvice},
-      {"on the bare housing", {{Image36}}, {}, kSealsOk, kNoAdvice},
-      {"on a plug", {{Image2, Image38}}, {.outside = "300"}, kSealsOk, kNoAdvice},
+      {"on the bare housing", {Image1, {P::LipSealInnerEnd}}, {}, kSealsOk, kNoAdvice},
+      {"on the bare housing with a bore groove",
+       {Image1, {P::BoreGrooveInner, P::LipSealInnerEnd}},
+       {.inside = "10"},
+       kSealsOk,
+       kNoAdvice},
   });
 }
 
 // The lip-seal rules' "no advice" is spelt otherwise than the box's own design text: a fresh
 // window shows the one, a lip seal checked the other.
 TEST(LipSealRules, NoAdviceTextIsNotTheDesignText) {
-  RecordingPort port;
-  Program program(port);
-  EXPECT_EQ(program.form4().ImprovementProposal, "Aucune proposition d'amélioration.");
-  setUp(program.form1(), {{Image8, Image36}}, {.inside = "10"});
-  program.test_Click();
-  EXPECT_EQ(program.form4().ImprovementProposal, "Aucune proposition d'améloration.");
+  Session s;
+  s.reset();
+  EXPECT_EQ(s.form4().ImprovementProposal, "Aucune proposition d'amélioration.");
+  buildAndCheck(s, kInnerOnShaft, {.inside = "10"});
+  EXPECT_EQ(s.form4().ImprovementProposal, "Aucune proposition d'améloration.");
+}
+
+// States no user reaches, judged by the check on models built here: the bottom pictures of the lip
+// seals without their top ones, a lip seal on a plug, and beside a lip seal any overlay of the
+// drawing, shown alone on the bare housing.
+TEST(LipSealRules, UnreachableStatesOnBuiltModels) {
+  {
+    BuiltModels m({Image7, Image9, Image37, Image39}, {.inside = "150"});
+    m.check();
+    EXPECT_EQ(m.form4.ResistanceVerdict, kPressureLeaks);
+    EXPECT_EQ(m.form4.ImprovementProposal, kAdviceQuad);
+  }
+  {
+    BuiltModels m({Image2, Image38}, {.outside = "300"});
+    m.check();
+    EXPECT_EQ(m.form4.ResistanceVerdict, kSealsOk);
+    EXPECT_EQ(m.form4.ImprovementProposal, kNoAdvice);
+  }
+  const std::vector<obt::Ctl> eight = {Image29, Image9,  Image10, Image27,
+                                       Image21, Image25, Image19, Image23};
+  std::vector<obt::Ctl> overlays = {Shape2, Shape3, Shape4, Shape5, Shape6, Shape7};
+  for (int n = 9; n <= 35; ++n) overlays.push_back(obt::image(n));
+  for (obt::Ctl lip : {Image36, Image38})
+    for (obt::Ctl ring : overlays) {
+      SCOPED_TRACE(std::string(obt::design(lip).name) + " with " +
+                   std::string(obt::design(ring).name));
+      BuiltModels m({lip, ring});
+      m.form4.ImprovementProposal = kAdviceLip;
+      m.check();
+      const bool beside = std::ranges::find(eight, ring) != eight.end();
+      EXPECT_EQ(m.form4.ResistanceVerdict, beside ? kNoSeal : kSealsOk);
+      EXPECT_EQ(m.form4.ImprovementProposal, kNoAdvice);
+    }
 }

@@ -3,62 +3,28 @@
 #include <ostream>
 #include <vector>
 
-#include "app/program.h"
-#include "designed_texts.h"
-#include "recording_port.h"
+#include "check_setup.h"
+#include "designed_effects.h"
 
 using namespace obt;
+using P = SealPosition;
 
 namespace {
 
-// The part drawings among Image2 .. Image8 that are visible.
-std::vector<Ctl> shownPartDrawings(const Form1& f) {
-  std::vector<Ctl> shown;
-  for (int n = 2; n <= 8; ++n)
-    if (f.visible(image(n))) shown.push_back(image(n));
-  return shown;
-}
-
-// Everything the reset clears, as left by a variant with seals, marks and typed speeds.
-void fillDrawing(Program& program) {
-  Form1& f = program.form1();
-  for (Ctl c : {Ctl::Image11, Ctl::Image13, Ctl::Image36, Ctl::Shape4, Ctl::Shape7, Ctl::Label9,
-                Ctl::Label7, Ctl::Line2, Ctl::Line6})
-    f.show(c);
-  f.vars().spigotGrooveInnerInstalled = 1;
-  f.vars().boreGrooveInnerInstalled = 1;
-  f.vars().collarFaceInsideInstalled = 1.0f;
-  f.vars().flatGasketSeat = FlatGasketSeat::OuterFace;
-  f.setText(obt::TextField::Text3, "1.5");
-  f.setEnabled(obt::TextField::Text3, true);
-  f.setText(obt::TextField::Text4, "300");
-  f.setEnabled(obt::TextField::Text4, true);
-  program.form4().RulesVerdict = "Le joint est inutile.";
-}
-
-void expectCleared(const Program& program) {
-  const Form1& f = program.form1();
-  EXPECT_TRUE(shownPartDrawings(f).empty());
-  EXPECT_TRUE(f.visible(Ctl::Image1));
-  for (Ctl c : {Ctl::Image11, Ctl::Image13, Ctl::Image36, Ctl::Shape4, Ctl::Shape7, Ctl::Label9,
-                Ctl::Label7, Ctl::Line2, Ctl::Line6})
-    EXPECT_FALSE(f.visible(c)) << design(c).name;
-  EXPECT_EQ(f.vars().spigotGrooveInnerInstalled, 0);
-  EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 0);
-  EXPECT_EQ(f.vars().collarFaceInsideInstalled, 0.0f);
-  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
-  EXPECT_EQ(f.field(obt::TextField::Text3).text, "0");
-  EXPECT_EQ(f.field(obt::TextField::Text4).text, "0");
-  for (int n = 3; n <= 5; ++n)
-    EXPECT_FALSE(f.field(static_cast<obt::TextField>(n - 1)).enabled) << "Text" << n;
-  ASSERT_NE(program.form4IfExists(), nullptr);
-  EXPECT_EQ(program.form4IfExists()->RulesVerdict, designed::kRulesOk);
-  EXPECT_FALSE(program.form4IfExists()->shown);
+// A variant with seals installed and previewed, the gasket's seat, a check's result and typed
+// values on it.
+void fillDrawing(Session& s, Ctl drawing) {
+  const bool shaft = drawing == Ctl::Image6 || drawing == Ctl::Image7 || drawing == Ctl::Image8;
+  build(s, {drawing, {placement_test::offeredOn(drawing).back()}});
+  if (drawing != Ctl::Image6) s.preview(P::FaceGasket, drawing);
+  s.typeRequirements(shaft ? Specs{.inside = "150", .translation = "1.5", .rotation = "300"}
+                           : Specs{.inside = "250", .diameter = "40"});
+  s.check();
 }
 
 struct PartTypeCase {
   const char* name;
-  void (Program::*button)();
+  Command button;
   ChooserKind opens;
 };
 void PrintTo(const PartTypeCase& c, std::ostream* os) {
@@ -67,67 +33,44 @@ void PrintTo(const PartTypeCase& c, std::ostream* os) {
 
 class PartTypeButton : public ::testing::TestWithParam<PartTypeCase> {};
 
-// The first press shows its chooser, creates the other one hidden and resets the drawing last:
-// a variant picked in the chooser beforehand does not survive it.
+// The first press shows its chooser, makes the other one hidden and resets the drawing last; a
+// second press keeps the same chooser shown, and takes off the variant chosen in between with
+// everything put on it.
 TEST_P(PartTypeButton, ShowsItsChooserHidesTheOtherThenResets) {
   const PartTypeCase& tc = GetParam();
-  RecordingPort port;
-  Program program(port);
-  (program.*tc.button)();
-  const ChooserKind otherKind =
-      tc.opens == ChooserKind::Plug ? ChooserKind::Shaft : ChooserKind::Plug;
-  const Chooser* mine = program.chooserIfExists(tc.opens);
-  const Chooser* other = program.chooserIfExists(otherKind);
-  ASSERT_NE(mine, nullptr);
-  ASSERT_NE(other, nullptr);
-  EXPECT_TRUE(mine->shown);
-  EXPECT_FALSE(other->shown);
-  EXPECT_EQ(mine->kind, tc.opens);
-  expectCleared(program);
+  Session s;
+  test_support::ModelSnapshot before = s.snapshot();
+  s.click(Form::Form1, tc.button);
+  EXPECT_SNAPSHOT(designed::afterPartType(before, tc.opens), s.snapshot());
 
-  // Second press: the same chooser window, still shown, and the variant chosen in between is
-  // taken off again with everything put on it.
-  program.chooserCommand_Click(tc.opens, obt::Command::Command1);
-  fillDrawing(program);
-  ASSERT_EQ(shownPartDrawings(program.form1()).size(), 1u);
-  (program.*tc.button)();
-  EXPECT_EQ(program.chooserIfExists(tc.opens), mine);
-  EXPECT_TRUE(mine->shown);
-  EXPECT_FALSE(other->shown);
-  expectCleared(program);
-  EXPECT_TRUE(port.boxes.empty());
+  s.click(chooserDesign(tc.opens).form, Command::Command1);
+  fillDrawing(s, tc.opens == ChooserKind::Plug ? Ctl::Image5 : Ctl::Image6);
+  before = s.snapshot();
+  s.click(Form::Form1, tc.button);
+  EXPECT_SNAPSHOT(designed::afterPartType(before, tc.opens), s.snapshot());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Both, PartTypeButton,
-    ::testing::Values(PartTypeCase{"Bouchon", &Program::Command1_Click, ChooserKind::Plug},
-                      PartTypeCase{"Arbre", &Program::Command2_Click, ChooserKind::Shaft}),
+    ::testing::Values(PartTypeCase{"Bouchon", Command::Command1, ChooserKind::Plug},
+                      PartTypeCase{"Arbre", Command::Command2, ChooserKind::Shaft}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // From a plug with seals, marks and a result to a shaft: the plug chooser goes away, the drawing is
 // cleared as by "Tout effacer", the chosen seal kind and its hint stay.
 TEST(PartChoice, SwitchingFromPlugToShaftClearsAllButTheSealKind) {
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  fProgram.Command1_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, obt::Command::Command2);
-  fProgram.Command3_Click();
-  fillDrawing(fProgram);
-  fProgram.Command2_Click();
-  EXPECT_FALSE(fProgram.chooser(obt::ChooserKind::Plug).shown);
-  EXPECT_TRUE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
-  expectCleared(fProgram);
-  EXPECT_EQ(f.vars().placingORing, 1);
-  EXPECT_EQ(f.vars().placingFlatGasket, 0);
-  EXPECT_EQ(f.vars().placingLipSeal, 0);
-  EXPECT_EQ(f.hint(), "Cliquer pour installer un joint torique.");
+  Session s;
+  fillDrawing(s, Ctl::Image4);
+  s.kind(SealKind::ORing);
+  const test_support::ModelSnapshot before = s.snapshot();
+  ASSERT_TRUE(before.vars.cornerOuterInstalled || before.vars.spigotGrooveOuterInstalled);
+  s.click(Form::Form1, Command::Command2);
+  EXPECT_SNAPSHOT(designed::afterPartType(before, ChooserKind::Shaft), s.snapshot());
+  EXPECT_EQ(s.form1().hint(), "Cliquer pour installer un joint torique.");
 }
 
 struct VariantCase {
   const char* name;
-  ChooserKind chooser;
-  obt::Command button;
   Ctl drawing;
 };
 void PrintTo(const VariantCase& c, std::ostream* os) {
@@ -137,78 +80,54 @@ void PrintTo(const VariantCase& c, std::ostream* os) {
 class ChooserButton : public ::testing::TestWithParam<VariantCase> {};
 
 // Each chooser button shows exactly its own drawing, clears what the previous variant of the same
-// chooser left on the drawing and opens the fields the chosen part's rules read.
+// chooser left on the drawing and opens the fields the chosen part's rules read; the chooser stays.
 TEST_P(ChooserButton, ShowsItsDrawingAloneAndEnablesTheFields) {
   const VariantCase& tc = GetParam();
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  tc.chooser == ChooserKind::Plug ? fProgram.Command1_Click() : fProgram.Command2_Click();
-  const Chooser& chooser = fProgram.chooser(tc.chooser);
+  const test_support::VariantButton b = test_support::variantButtonOf(tc.drawing);
+  Session s;
+  s.click(Form::Form1, b.partType);
+  // An earlier variant of the same chooser, with seals and a result on it.
+  const Command earlier = b.button == Command::Command1 ? Command::Command2 : Command::Command1;
+  s.click(b.chooser, earlier);
+  Ctl earlierDrawing = tc.drawing;
+  for (int n = 2; n <= 8; ++n)
+    if (s.visible(image(n))) earlierDrawing = image(n);
+  fillDrawing(s, earlierDrawing);
 
-  // An earlier variant of the same chooser, with a seal and a result on it.
-  const obt::Command earlier =
-      tc.button == obt::Command::Command1 ? obt::Command::Command2 : obt::Command::Command1;
-  fProgram.chooserCommand_Click(tc.chooser, earlier);
-  fillDrawing(fProgram);
-
-  fProgram.chooserCommand_Click(tc.chooser, tc.button);
-  EXPECT_EQ(shownPartDrawings(f), std::vector<Ctl>{tc.drawing});
-  EXPECT_TRUE(f.visible(Ctl::Image1));
-  for (Ctl c : {Ctl::Image11, Ctl::Image13, Ctl::Label9, Ctl::Line2})
-    EXPECT_FALSE(f.visible(c)) << design(c).name;
-  EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 0);
-  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::Unset);
-
-  const bool shaft = tc.chooser == ChooserKind::Shaft;
-  EXPECT_EQ(f.field(obt::TextField::Text3).enabled, shaft);
-  EXPECT_EQ(f.field(obt::TextField::Text4).enabled, shaft);
-  EXPECT_TRUE(f.field(obt::TextField::Text5).enabled);
-  EXPECT_EQ(f.field(obt::TextField::Text3).text, "0");
-  EXPECT_EQ(f.field(obt::TextField::Text5).text, "50");
-  EXPECT_TRUE(f.field(obt::TextField::Text1).enabled);
-  EXPECT_TRUE(chooser.shown);
-  EXPECT_TRUE(port.boxes.empty());
+  const test_support::ModelSnapshot before = s.snapshot();
+  s.click(b.chooser, b.button);
+  EXPECT_SNAPSHOT(designed::afterVariant(before, tc.drawing), s.snapshot());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllVariants, ChooserButton,
-    ::testing::Values(
-        VariantCase{"ShoulderedPlugInside", ChooserKind::Plug, obt::Command::Command1, Ctl::Image5},
-        VariantCase{"ShoulderedPlugOutside", ChooserKind::Plug, obt::Command::Command2,
-                    Ctl::Image4},
-        VariantCase{"SmoothPlugOutside", ChooserKind::Plug, obt::Command::Command3, Ctl::Image2},
-        VariantCase{"SmoothPlugInside", ChooserKind::Plug, obt::Command::Command4, Ctl::Image3},
-        VariantCase{"SmoothShaft", ChooserKind::Shaft, obt::Command::Command1, Ctl::Image6},
-        VariantCase{"ShoulderedShaftOutside", ChooserKind::Shaft, obt::Command::Command2,
-                    Ctl::Image7},
-        VariantCase{"ShoulderedShaftInside", ChooserKind::Shaft, obt::Command::Command3,
-                    Ctl::Image8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllVariants, ChooserButton,
+                         ::testing::Values(VariantCase{"ShoulderedPlugInside", Ctl::Image5},
+                                           VariantCase{"ShoulderedPlugOutside", Ctl::Image4},
+                                           VariantCase{"SmoothPlugOutside", Ctl::Image2},
+                                           VariantCase{"SmoothPlugInside", Ctl::Image3},
+                                           VariantCase{"SmoothShaft", Ctl::Image6},
+                                           VariantCase{"ShoulderedShaftOutside", Ctl::Image7},
+                                           VariantCase{"ShoulderedShaftInside", Ctl::Image8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
 
 // Closing a chooser leaves the drawing alone; "Tout effacer" leaves the choosers alone; the next
 // part-type button brings the closed chooser back, shown.
 TEST(PartChoice, ClosingAChooserAndResettingAreIndependent) {
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  fProgram.Command1_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, obt::Command::Command3);
-  fProgram.chooserClosed(ChooserKind::Plug);
-  EXPECT_EQ(fProgram.chooserIfExists(obt::ChooserKind::Plug), nullptr);
-  EXPECT_EQ(shownPartDrawings(f), std::vector<Ctl>{Ctl::Image2});
-  EXPECT_TRUE(f.field(obt::TextField::Text5).enabled);
+  Session s;
+  s.part(Ctl::Image2);
+  test_support::ModelSnapshot before = s.snapshot();
+  s.close(Form::Form2);
+  before.form2Shown.reset();
+  EXPECT_SNAPSHOT(before, s.snapshot());
 
-  fProgram.Command2_Click();
-  fProgram.eff_Click();
-  EXPECT_TRUE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
-  ASSERT_NE(fProgram.chooserIfExists(obt::ChooserKind::Plug),
-            nullptr);  // touched again by the shaft button: back, hidden
-  EXPECT_FALSE(fProgram.chooserIfExists(obt::ChooserKind::Plug)->shown);
+  s.click(Form::Form1, Command::Command2);
+  before = s.snapshot();
+  EXPECT_EQ(before.form2Shown, std::optional<bool>(false));  // touched again: back, hidden
+  s.reset();
+  EXPECT_SNAPSHOT(designed::afterReset(before), s.snapshot());
 
-  fProgram.Command1_Click();
-  EXPECT_TRUE(fProgram.chooser(obt::ChooserKind::Plug).shown);
-  EXPECT_FALSE(fProgram.chooser(obt::ChooserKind::Shaft).shown);
+  s.click(Form::Form1, Command::Command1);
+  EXPECT_EQ(s.snapshot().form2Shown, std::optional<bool>(true));
+  EXPECT_EQ(s.snapshot().form3Shown, std::optional<bool>(false));
 }
-
-}  // namespace

@@ -1,12 +1,16 @@
 // A lip-seal press hides the seals of the positions the lip seal takes the place of, and nothing
-// else: with every seal picture and shape of the drawing shown, exactly the displaced pictures go.
+// else: with every seal the drawing offers installed, exactly the displaced pictures go, and only
+// the pressed end's flag is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "placement_support.h"
+#include "designed_effects.h"
+#include "main_window/form1_design.h"
+#include "session.h"
 
 using namespace placement_test;
 using P = SealPosition;
@@ -17,7 +21,8 @@ struct DisplacementCase {
   const char* name;
   Ctl drawing;
   SealPosition end;
-  float x, y;  // in the lower row of the end's press zone (the upper row of Image1 shows a box)
+  float x, y;  // in the end's press zone, beside the other seals (the upper row of Image1 shows
+               // a box)
   int flagWritten;
   std::set<std::string> hidden;  // what the press hides, as the drawing shows it
 };
@@ -29,51 +34,43 @@ const std::set<std::string> kByOuterEnd = {"Image36", "Image37",   // the lip se
                                            "Image21", "Image22",   // bore circle pair, outer
                                            "Image25", "Image26"};  // housing face, outer
 
-const P kAllPositions[] = {P::LipSealInnerEnd,     P::LipSealOuterEnd,   P::ShaftGrooveInner,
-                           P::ShaftGrooveOuter,    P::SpigotGrooveInner, P::SpigotGrooveOuter,
-                           P::BoreGrooveInner,     P::BoreGrooveOuter,   P::BoreCirclePairInner,
-                           P::BoreCirclePairOuter, P::CornerInner,       P::CornerOuter,
-                           P::HousingFaceInner,    P::HousingFaceOuter,  P::CollarFaceInside,
-                           P::CollarFaceOutside,   P::FaceGasket};
-
 TEST(Displacement, ALipSealPressHidesExactlyTheDisplacedPictures) {
   const DisplacementCase cases[] = {
-      {"bare housing, inner end", Ctl::Image1, P::LipSealInnerEnd, 3600, 5000, 1, kByInnerEnd},
+      {"bare housing, inner end", Ctl::Image1, P::LipSealInnerEnd, 3700, 5000, 1, kByInnerEnd},
       {"bare housing, outer end", Ctl::Image1, P::LipSealOuterEnd, 4200, 5000, 1, kByOuterEnd},
-      {"shaft shouldered outside, inner end", Ctl::Image7, P::LipSealInnerEnd, 3600, 5000, 0,
+      {"shaft shouldered outside, inner end", Ctl::Image7, P::LipSealInnerEnd, 3600, 2000, 0,
        kByInnerEnd},
-      {"shaft shouldered outside, outer end", Ctl::Image7, P::LipSealOuterEnd, 4200, 5000, 0,
+      {"shaft shouldered outside, outer end", Ctl::Image7, P::LipSealOuterEnd, 4200, 2000, 0,
        kByOuterEnd},
-      {"shaft shouldered inside, inner end", Ctl::Image8, P::LipSealInnerEnd, 3600, 2100, 0,
+      {"shaft shouldered inside, inner end", Ctl::Image8, P::LipSealInnerEnd, 3600, 2000, 0,
        kByInnerEnd},
-      {"shaft shouldered inside, outer end", Ctl::Image8, P::LipSealOuterEnd, 4200, 2100, 0,
+      {"shaft shouldered inside, outer end", Ctl::Image8, P::LipSealOuterEnd, 4200, 2000, 0,
        kByOuterEnd},
   };
   for (const DisplacementCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingPort boxes;
-    obt::Program program(boxes);
-    obt::Form1& g = program.form1();
-    if (c.drawing != Ctl::Image1) g.show(c.drawing);
-    g.vars().placingLipSeal = 1;
-    // Every seal on the drawing, each one installed.
-    std::vector<Ctl> seals;
-    for (int n = 9; n <= 39; ++n) seals.push_back(obt::image(n));
-    for (Ctl s : {Ctl::Shape2, Ctl::Shape3, Ctl::Shape4, Ctl::Shape5, Ctl::Shape6, Ctl::Shape7})
-      seals.push_back(s);
-    for (Ctl s : seals) g.show(s);
-    for (P p : kAllPositions) setInstalled(g.vars(), p, 1);
+    Session s;
+    // Every seal the drawing offers, each one installed, the lip seals last; the pressed end not
+    // yet, since its pictures would cover its zone.
+    std::vector<P> seals;
+    for (P p : offeredOn(c.drawing))
+      if (p != P::LipSealInnerEnd && p != P::LipSealOuterEnd) seals.push_back(p);
+    seals.push_back(c.end == P::LipSealInnerEnd ? P::LipSealOuterEnd : P::LipSealInnerEnd);
+    s.part(c.drawing);
+    for (P p : seals) s.install(p, c.drawing);
+    for (P p : seals) ASSERT_TRUE(installed(s.form1().vars(), p)) << nameOf(p);
+    test_support::ModelSnapshot expected = s.snapshot();
 
-    obt::drawingMouseDown(g, c.drawing, c.x, c.y, boxes);
+    s.kind(SealKind::LipSeal);
+    s.press(c.drawing, c.x, c.y);
 
-    std::set<std::string> hidden;
-    for (Ctl s : seals)
-      if (!g.visible(s)) hidden.insert(nameOf(s));
-    EXPECT_EQ(hidden, c.hidden);
-    // The displaced positions keep their flags; the pressed end's is written.
-    for (P p : kAllPositions)
-      EXPECT_EQ(installedFlag(g.vars(), p), p == c.end ? c.flagWritten : 1) << nameOf(p);
-    EXPECT_TRUE(boxes.boxes.empty());
+    // The press: its end shown and its flag written; the displaced pictures hidden, every other
+    // flag as it was.
+    expected = designed::afterSealKind(expected, SealKind::LipSeal);
+    for (Ctl o : overlaysOf(c.end, c.drawing)) expected[o].visible = true;
+    setInstalled(expected.vars, c.end, c.flagWritten);
+    for (const std::string& n : c.hidden) expected[*obt::controlByName(n)].visible = false;
+    EXPECT_SNAPSHOT(expected, s.snapshot());
   }
 }
 

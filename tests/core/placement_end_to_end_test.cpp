@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "placement_support.h"
+#include "session.h"
 
 using namespace placement_test;
 
@@ -148,28 +148,25 @@ class EndToEnd : public ::testing::TestWithParam<Assembly> {};
 TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
   using namespace obt;
   const Assembly& a = GetParam();
-  RecordingPort port;
-  Program fProgram(port);
-  const Form1& f = fProgram.form1();
-  const auto click = [&](Form form, Command button) {
-    fProgram.handle(ButtonClicked{form, button});
-  };
+  Session s;
+  const Form1& f = s.form1();
+  const auto click = [&](Form form, Command button) { s.click(form, button); };
   // The canvas only knows whole pixels.
   const auto pointer = [&](auto event, int x, int y) {
     event.x = static_cast<float>(x * 15);
     event.y = static_cast<float>(y * 15);
-    fProgram.handle(event);
+    s.send(event);
   };
   int lastX = 400, lastY = 400;
 
   const Command variant = static_cast<Command>(a.variant - 1);
   if (a.part == Part::Plug) {
     click(Form::Form1, Command::Command1);
-    ASSERT_TRUE(fProgram.chooserIfExists(ChooserKind::Plug)->shown);
+    ASSERT_TRUE(s.chooser(ChooserKind::Plug)->shown);
     click(Form::Form2, variant);
   } else if (a.part == Part::Shaft) {
     click(Form::Form1, Command::Command2);
-    ASSERT_TRUE(fProgram.chooserIfExists(ChooserKind::Shaft)->shown);
+    ASSERT_TRUE(s.chooser(ChooserKind::Shaft)->shown);
     click(Form::Form3, variant);
   }
   for (const Step& s : a.steps) {
@@ -203,7 +200,7 @@ TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
     if (!typed[n - 1]) continue;
     const TextField field = static_cast<TextField>(n - 1);
     ASSERT_TRUE(f.field(field).enabled) << name(field);
-    fProgram.handle(TextChanged{field, typed[n - 1]});
+    s.type(field, typed[n - 1]);
   }
   // On the way to the check button the pointer crosses the drawing, as a hand does.
   const int buttonX = 408, buttonY = 88;
@@ -213,7 +210,7 @@ TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
             lastY + (buttonY - lastY) * i / steps);
   click(Form::Form1, Command::Command6);
 
-  obt::Form4& f4 = fProgram.form4();
+  const obt::Form4& f4 = s.form4();
   EXPECT_TRUE(f4.shown);
   EXPECT_EQ(f4.RulesVerdict, a.rules);
   EXPECT_EQ(f4.ResistanceVerdict, a.resistance);
@@ -231,7 +228,7 @@ TEST_P(EndToEnd, TheCheckJudgesWhatTheUserBuilt) {
   EXPECT_EQ(f.visible(Ctl::Line5), arrow == "in" || arrow == "both");
   EXPECT_EQ(f.visible(Ctl::Line6), arrow == "in" || arrow == "both");
   // No box but the check's own ones: no input error, no lip-seal warning.
-  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_TRUE(s.boxes().empty());
 }
 
 std::string rowName(const ::testing::TestParamInfo<Assembly>& info) {

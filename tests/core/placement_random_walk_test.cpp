@@ -7,9 +7,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "placement/catalogue.h"
-#include "placement_support.h"
+#include "recording_port.h"
+#include "support/placement_support.h"
 #include "support/random_user_events.h"
 
 using namespace placement_test;
@@ -116,7 +118,7 @@ TEST(RandomWalk, HundredThousandUserEventsKeepTheDrawingConsistent) {
   RecordingPort port;
   obt::Program program(port);
   test_support::RandomUserEvents events(20261214);
-  const obt::Form1& f = program.form1();
+  const obt::Form1& f = std::as_const(program).form1();
   std::set<Ctl> everShown;
   int checksRun = 0;
   for (int i = 0; i < 100000; ++i) {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "placement_support.h"
+#include "core/designed_layout.h"
+#include "session.h"
 
 using namespace placement_test;
 using P = SealPosition;
@@ -155,12 +157,6 @@ std::vector<Probe> probesOf(const Zone& zone) {
   return probes;
 }
 
-void choose(obt::DrawingState& v, SealKind kind) {
-  v.placingORing = kind == SealKind::ORing;
-  v.placingFlatGasket = kind == SealKind::FlatGasket;
-  v.placingLipSeal = kind == SealKind::LipSeal;
-}
-
 bool drawn(const obt::Form1& f, SealPosition p, Ctl drawing) {
   const std::vector<Ctl> overlays = overlaysOf(p, drawing);
   return !overlays.empty() && std::ranges::all_of(overlays, [&](Ctl c) { return f.visible(c); });
@@ -170,11 +166,26 @@ bool hiddenAll(const obt::Form1& f, SealPosition p, Ctl drawing) {
   return std::ranges::none_of(overlaysOf(p, drawing), [&](Ctl c) { return f.visible(c); });
 }
 
+using test_support::Point;
+using test_support::UserActs;
+constexpr obt::MouseButtons kLeft = 1;
+
+// Where a press on the drawing takes the pointer and places nothing of the kind: away from every
+// zone; on the shaft piece, where every press places an O-ring, the inner one's zone (the movement
+// that follows takes it off again).
+Point anchorOn(Ctl drawing) {
+  return drawing == Ctl::Image6 ? UserActs::on(drawing, 1000, 1000)
+                                : UserActs::on(drawing, 150, 150);
+}
+
 }  // namespace
 
 // At each probe the position shows exactly when the probe lies in its zone, and no other position
-// of the same kind shows with it (the zones of one kind never overlap). A press then writes the
-// drawing's value into the position's flag, or leaves it; a movement writes no flag.
+// of the same kind shows with it (the zones of one kind never overlap). A press there writes the
+// drawing's value into the position's flag, or leaves it. A movement writes no flag: the pointer,
+// held by a press on the drawing, first previews the position in the middle of its zone, then
+// moves to the probe, where the drawing still hears it, over the seal it shows too; inside the
+// zone a mere hover previews it as well.
 TEST(Zones, EveryBoundOfEveryZone) {
   const std::vector<ZoneCase> cases = zoneCases();
   int probed = 0;
@@ -185,36 +196,44 @@ TEST(Zones, EveryBoundOfEveryZone) {
       if (other.drawing == zc.drawing && other.event == zc.event && kindOf(other.position) == kind)
         sameKind.push_back(other.position);
     const int written = pressWrites(zc.drawing, zc.position);
+    const Point middleOfZone = UserActs::on(zc.drawing, middle(zc.zone[0].left, zc.zone[0].right),
+                                            middle(zc.zone[0].top, zc.zone[0].bottom));
 
     for (const Probe pr : probesOf(zc.zone)) {
       SCOPED_TRACE(nameOf(zc.drawing) + (zc.event == Event::Press ? " press " : " move ") +
                    nameOf(zc.position) + " at " + std::to_string(pr.x) + ", " +
                    std::to_string(pr.y) + (pr.inside ? " (inside)" : " (outside)"));
-      RecordingPort port;
-      obt::Program program(port);
-      obt::Form1& f = program.form1();
-      choose(f.vars(), kind);
+      const Point at = UserActs::on(zc.drawing, pr.x, pr.y);
+      Session s;
+      s.part(zc.drawing);
+      s.kind(kind);
       if (zc.event == Event::Press) {
-        setInstalled(f.vars(), zc.position, 1 - written);
-        obt::drawingMouseDown(f, zc.drawing, pr.x, pr.y, port);
-        EXPECT_EQ(installedFlag(f.vars(), zc.position), pr.inside ? written : 1 - written);
+        s.pressAt(at);
+        EXPECT_EQ(installedFlag(s.form1().vars(), zc.position), pr.inside ? written : 0);
       } else {
-        // Every position of the kind previewed: the movement must hide those it is not over.
-        for (SealPosition p : sameKind)
-          for (Ctl c : overlaysOf(p, zc.drawing)) f.show(c);
-        const std::vector<float> flags = variablesOf(f);
-        obt::drawingMouseMove(f, zc.drawing, pr.x, pr.y);
-        std::vector<float> after = variablesOf(f);
+        if (pr.inside) {
+          Session hovered;
+          hovered.part(zc.drawing);
+          hovered.kind(kind);
+          hovered.moveTo(at);
+          EXPECT_TRUE(drawn(hovered.form1(), zc.position, zc.drawing)) << "hovered";
+        }
+        s.pressAt(anchorOn(zc.drawing));
+        s.moveTo(middleOfZone, kLeft);
+        EXPECT_TRUE(drawn(s.form1(), zc.position, zc.drawing)) << "in the middle of the zone";
+        std::vector<float> flags = variablesOf(s.form1());
+        s.moveTo(at, kLeft);
+        std::vector<float> after = variablesOf(s.form1());
         after[2] = flags[2];  // a preview of the flat gasket writes its seat, no flag
         EXPECT_EQ(after, flags);
       }
       if (pr.inside)
-        EXPECT_TRUE(drawn(f, zc.position, zc.drawing));
+        EXPECT_TRUE(drawn(s.form1(), zc.position, zc.drawing));
       else
-        EXPECT_TRUE(hiddenAll(f, zc.position, zc.drawing));
-      EXPECT_LE(
-          std::ranges::count_if(sameKind, [&](SealPosition p) { return drawn(f, p, zc.drawing); }),
-          1);
+        EXPECT_TRUE(hiddenAll(s.form1(), zc.position, zc.drawing));
+      EXPECT_LE(std::ranges::count_if(
+                    sameKind, [&](SealPosition p) { return drawn(s.form1(), p, zc.drawing); }),
+                1);
       ++probed;
     }
   }
@@ -225,61 +244,41 @@ TEST(Zones, EveryBoundOfEveryZone) {
 // each drawing offer, and no other; a press installs at once on the bare housing and, for the flat
 // gasket, on the shouldered plug outside, and nowhere else.
 TEST(Zones, EachDrawingOffersItsPositions) {
-  using Offer = std::map<SealPosition, float>;  // position, the flag a press leaves
-  const std::map<Ctl, std::set<SealPosition>> offered = {
-      {Ctl::Image1,
-       {P::LipSealInnerEnd, P::LipSealOuterEnd, P::BoreGrooveInner, P::BoreGrooveOuter}},
-      {Ctl::Image2,
-       {P::FaceGasket, P::BoreGrooveInner, P::BoreGrooveOuter, P::CollarFaceOutside,
-        P::HousingFaceOuter}},
-      {Ctl::Image3,
-       {P::FaceGasket, P::BoreGrooveInner, P::BoreGrooveOuter, P::HousingFaceInner,
-        P::CollarFaceInside}},
-      {Ctl::Image4,
-       {P::FaceGasket, P::CollarFaceOutside, P::HousingFaceOuter, P::BoreGrooveInner,
-        P::CornerOuter, P::SpigotGrooveOuter}},
-      {Ctl::Image5,
-       {P::FaceGasket, P::CornerInner, P::BoreGrooveOuter, P::HousingFaceInner, P::CollarFaceInside,
-        P::SpigotGrooveInner}},
-      {Ctl::Image6, {P::ShaftGrooveInner, P::ShaftGrooveOuter}},
-      {Ctl::Image7,
-       {P::LipSealInnerEnd, P::LipSealOuterEnd, P::FaceGasket, P::BoreCirclePairInner,
-        P::BoreCirclePairOuter, P::ShaftGrooveInner, P::ShaftGrooveOuter, P::CollarFaceOutside,
-        P::HousingFaceOuter}},
-      {Ctl::Image8,
-       {P::LipSealInnerEnd, P::LipSealOuterEnd, P::FaceGasket, P::HousingFaceInner,
-        P::CollarFaceInside, P::BoreCirclePairInner, P::BoreCirclePairOuter, P::ShaftGrooveInner,
-        P::ShaftGrooveOuter}},
-  };
-  for (const auto& [drawing, positions] : offered) {
+  for (int n = 1; n <= 8; ++n) {
+    const Ctl drawing = obt::image(n);
     SCOPED_TRACE(nameOf(drawing));
+    const std::vector<SealPosition> offered = offeredOn(drawing);
+    const std::set<SealPosition> positions(offered.begin(), offered.end());
     std::vector<std::pair<SealPosition, std::vector<Ctl>>> drawnBy;
     for (int i = 0; i < obt::kSealPositionCount; ++i) {
       const auto p = static_cast<SealPosition>(i);
       if (!overlaysOf(p, drawing).empty()) drawnBy.emplace_back(p, overlaysOf(p, drawing));
     }
-    Offer pressed, hovered;
+    const designed::Placed& rect = designed::placed(nameOf(drawing));
+    std::map<SealPosition, float> pressed, hovered;  // position, the flag the event leaves
     for (SealKind kind : {SealKind::ORing, SealKind::FlatGasket, SealKind::LipSeal}) {
-      RecordingPort port;
-      obt::Program program(port);
-      obt::Form1& f = program.form1();
-      // Every 150 twips, narrower than any zone, over where the zones lie.
-      for (float x = 0; x <= 5700; x += 150)
-        for (float y = 0; y <= 6000; y += 150)
+      Session s;
+      s.part(drawing);
+      s.kind(kind);
+      // Every 150 twips, narrower than any zone, over the drawing where the zones lie.
+      for (float x = 0; x <= std::min(5700, rect.width - 1); x += 150)
+        for (float y = 0; y <= std::min(6000, rect.height - 1); y += 150)
           for (Event e : {Event::Press, Event::Move}) {
-            choose(f.vars(), kind);
-            if (e == Event::Press)
-              obt::drawingMouseDown(f, drawing, x, y, port);
-            else
-              obt::drawingMouseMove(f, drawing, x, y);
+            const Point at = UserActs::on(drawing, x, y);
+            if (e == Event::Press) {
+              s.pressAt(at);
+              s.releaseAt(at);
+            } else {
+              s.moveTo(at);
+            }
             bool any = false;
             for (const auto& [p, overlays] : drawnBy) {
-              if (!std::ranges::all_of(overlays, [&](Ctl c) { return f.visible(c); })) continue;
+              if (!std::ranges::all_of(overlays, [&](Ctl c) { return s.visible(c); })) continue;
               any = true;
               EXPECT_EQ(kindOf(p), kind) << nameOf(p);
-              (e == Event::Press ? pressed : hovered)[p] = installedFlag(f.vars(), p);
+              (e == Event::Press ? pressed : hovered)[p] = installedFlag(s.form1().vars(), p);
             }
-            if (any) program.eff_Click();
+            if (any) drawing == Ctl::Image1 ? s.reset() : s.part(drawing);
           }
     }
     std::set<SealPosition> pressedSet, hoveredSet;
@@ -296,33 +295,26 @@ TEST(Zones, EachDrawingOffersItsPositions) {
   }
 }
 
-// Far from the bounds, with no kind chosen or with another kind, nothing answers.
+// In the middle of its zone, with no kind chosen or with another kind, nothing answers.
 TEST(Zones, OnlyTheChosenKindAnswers) {
   for (const ZoneCase& zc : zoneCases()) {
-    RecordingPort port;
-    obt::Program program(port);
-    obt::Form1& f = program.form1();
     const SealKind kind = kindOf(zc.position);
-    const Probe mid{middle(zc.zone[0].left, zc.zone[0].right),
-                    middle(zc.zone[0].top, zc.zone[0].bottom), true};
-    SCOPED_TRACE(nameOf(zc.drawing) + " " + nameOf(zc.position));
-    const auto act = [&] {
-      if (zc.event == Event::Press)
-        obt::drawingMouseDown(f, zc.drawing, mid.x, mid.y, port);
+    const Point mid = UserActs::on(zc.drawing, middle(zc.zone[0].left, zc.zone[0].right),
+                                   middle(zc.zone[0].top, zc.zone[0].bottom));
+    SCOPED_TRACE(nameOf(zc.drawing) + (zc.event == Event::Press ? " press " : " move ") +
+                 nameOf(zc.position));
+    for (const std::optional<SealKind> chosen :
+         {std::optional<SealKind>{}, std::optional{SealKind::ORing},
+          std::optional{SealKind::FlatGasket}, std::optional{SealKind::LipSeal}}) {
+      Session s;
+      s.part(zc.drawing);
+      if (chosen) s.kind(*chosen);
+      zc.event == Event::Press ? s.pressAt(mid) : s.moveTo(mid);
+      if (chosen == kind)
+        EXPECT_TRUE(drawn(s.form1(), zc.position, zc.drawing));
       else
-        obt::drawingMouseMove(f, zc.drawing, mid.x, mid.y);
-    };
-    f.vars().placingORing = f.vars().placingFlatGasket = f.vars().placingLipSeal = 0;
-    act();
-    EXPECT_TRUE(hiddenAll(f, zc.position, zc.drawing));
-    for (SealKind other : {SealKind::ORing, SealKind::FlatGasket, SealKind::LipSeal}) {
-      if (other == kind) continue;
-      choose(f.vars(), other);
-      act();
-      EXPECT_TRUE(hiddenAll(f, zc.position, zc.drawing));
+        EXPECT_TRUE(hiddenAll(s.form1(), zc.position, zc.drawing))
+            << (chosen ? static_cast<int>(*chosen) : -1);
     }
-    choose(f.vars(), kind);
-    act();
-    EXPECT_TRUE(drawn(f, zc.position, zc.drawing));
   }
 }

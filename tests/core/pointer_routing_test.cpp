@@ -17,7 +17,7 @@ constexpr MouseButtons kNone = 0, kLeft = 1;
 // With O-rings chosen, a hover there previews Image12 and a press there installs it at once.
 class Pointer : public ::testing::Test {
  protected:
-  Pointer() { program.Command3_Click(); }
+  Pointer() { program.handle(ButtonClicked{Form::Form1, Command::Command3}); }  // Torique
   const Form1& f() const { return program.form1(); }
 
   RecordingPort port;

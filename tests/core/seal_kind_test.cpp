@@ -3,10 +3,11 @@
 #include <ostream>
 #include <string>
 
-#include "app/program.h"
-#include "recording_port.h"
+#include "check_setup.h"
+#include "designed_effects.h"
 
 using namespace obt;
+using P = SealPosition;
 
 namespace {
 
@@ -17,9 +18,8 @@ const RecordedBox kLipSealWarning{
 
 struct KindCase {
   const char* name;
-  void (Program::*button)();
-  int oring, flat, lip;
-  const char* hint;
+  Command button;
+  SealKind kind;
 };
 void PrintTo(const KindCase& c, std::ostream* os) {
   *os << c.name;
@@ -27,47 +27,46 @@ void PrintTo(const KindCase& c, std::ostream* os) {
 
 class SealKindButton : public ::testing::TestWithParam<KindCase> {};
 
-// Each button writes all three flags, whatever was chosen before, and its hint; it leaves the seals
-// alone, and the choice survives a reset, a new part and a new variant.
+// Each button writes all three flags, whatever was chosen before, and its hint, and nothing else:
+// the seals installed and previewed on the drawing stay. The choice survives a reset, a new part
+// and a new variant.
 TEST_P(SealKindButton, ChoosesItsKindAloneAndTheChoiceLasts) {
   const KindCase& tc = GetParam();
-  RecordingPort port;
-  Program fProgram(port);
-  Form1& f = fProgram.form1();
-  f.vars().placingORing = f.vars().placingFlatGasket = f.vars().placingLipSeal = 1;
-  f.show(Ctl::Image13);
-  f.vars().boreGrooveInnerInstalled = 1;
-  f.vars().flatGasketSeat = FlatGasketSeat::InnerFace;
+  for (SealKind before : {SealKind::ORing, SealKind::FlatGasket, SealKind::LipSeal}) {
+    SCOPED_TRACE(static_cast<int>(before));
+    Session s;
+    build(s, {Ctl::Image8, {P::HousingFaceInner}});
+    s.preview(P::FaceGasket, Ctl::Image8);
+    s.kind(before);
+    const test_support::ModelSnapshot start = s.snapshot();
 
-  (fProgram.*tc.button)();
-  auto expectChosen = [&](const char* when) {
-    SCOPED_TRACE(when);
-    EXPECT_EQ(f.vars().placingORing, tc.oring);
-    EXPECT_EQ(f.vars().placingFlatGasket, tc.flat);
-    EXPECT_EQ(f.vars().placingLipSeal, tc.lip);
-    EXPECT_EQ(f.hint(), tc.hint);
-  };
-  expectChosen("pressed");
-  EXPECT_TRUE(f.visible(Ctl::Image13));
-  EXPECT_EQ(f.vars().boreGrooveInnerInstalled, 1);
-  EXPECT_EQ(f.vars().flatGasketSeat, FlatGasketSeat::InnerFace);
+    s.click(Form::Form1, tc.button);
+    EXPECT_SNAPSHOT(designed::afterSealKind(start, tc.kind), s.snapshot());
 
-  fProgram.eff_Click();
-  expectChosen("after Tout effacer");
-  fProgram.Command2_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, obt::Command::Command2);
-  expectChosen("after a new part");
-  EXPECT_TRUE(port.boxes.empty());
+    const auto expectChosen = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const test_support::ModelSnapshot now = s.snapshot();
+      EXPECT_EQ(now.vars.placingORing, tc.kind == SealKind::ORing);
+      EXPECT_EQ(now.vars.placingFlatGasket, tc.kind == SealKind::FlatGasket);
+      EXPECT_EQ(now.vars.placingLipSeal, tc.kind == SealKind::LipSeal);
+      EXPECT_EQ(now.hint, designed::afterSealKind(now, tc.kind).hint);
+    };
+    s.reset();
+    expectChosen("after Tout effacer");
+    s.part(Ctl::Image7);
+    expectChosen("after a new part");
+    EXPECT_TRUE(s.boxes().empty());
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, SealKindButton,
-                         ::testing::Values(KindCase{"Torique", &Program::Command3_Click, 1, 0, 0,
-                                                    "Cliquer pour installer un joint torique."},
-                                           KindCase{"Plat", &Program::Command5_Click, 0, 1, 0,
-                                                    "Cliquer pour installer un joint plat."},
-                                           KindCase{"ALevre", &Program::Command4_Click, 0, 0, 1,
-                                                    "Cliquer pour installer un joint à lèvre."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, SealKindButton,
+    ::testing::Values(KindCase{"Torique", Command::Command3, SealKind::ORing},
+                      KindCase{"Plat", Command::Command5, SealKind::FlatGasket},
+                      KindCase{"ALevre", Command::Command4, SealKind::LipSeal}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
 
 // "A lèvre" warns on every plug drawing, each time it is pressed, after writing its hint; the
 // choice stands. The shafts and the bare housing give no warning, nor do the other kinds on a plug.
@@ -75,42 +74,34 @@ TEST(SealKind, LipSealWarnsOnPlugsOnly) {
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE("Image" + std::to_string(n));
     const bool plug = n >= 2 && n <= 5;
-    RecordingPort port;
-    Program fProgram(port);
-    Form1& f = fProgram.form1();
-    if (n > 1) f.show(image(n));
+    Session s;
+    s.part(image(n));
     std::string hintWhileUp;
-    port.onBox = [&] { hintWhileUp = f.hint(); };
+    s.port.onBox = [&] { hintWhileUp = s.form1().hint(); };
 
-    fProgram.Command3_Click();
-    fProgram.Command5_Click();
-    EXPECT_TRUE(port.boxes.empty());
+    s.kind(SealKind::ORing);
+    s.kind(SealKind::FlatGasket);
+    EXPECT_TRUE(s.boxes().empty());
+    const test_support::ModelSnapshot before = s.snapshot();
 
-    fProgram.Command4_Click();
-    fProgram.Command4_Click();
-    EXPECT_EQ(port.boxes,
-              plug ? std::vector<RecordedBox>(2, kLipSealWarning) : std::vector<RecordedBox>{});
+    s.kind(SealKind::LipSeal);
+    s.kind(SealKind::LipSeal);
+    test_support::ModelSnapshot expected = designed::afterSealKind(before, SealKind::LipSeal);
+    if (plug) expected.boxes = {kLipSealWarning, kLipSealWarning};
+    EXPECT_SNAPSHOT(expected, s.snapshot());
     EXPECT_EQ(hintWhileUp, plug ? "Cliquer pour installer un joint à lèvre." : "");
-    EXPECT_EQ(f.vars().placingLipSeal, 1);
-    EXPECT_EQ(f.vars().placingORing, 0);
-    EXPECT_EQ(f.hint(), "Cliquer pour installer un joint à lèvre.");
-    EXPECT_TRUE(f.visible(image(n)));
   }
 }
 
 // The warning follows what the chooser shows: a plug variant warns, a shaft variant does not.
 TEST(SealKind, LipSealWarningFollowsTheChosenVariant) {
-  RecordingPort port;
-  Program fProgram(port);
-  fProgram.Command1_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Plug, obt::Command::Command4);
-  fProgram.Command4_Click();
-  EXPECT_EQ(port.boxes.size(), 1u);
-  fProgram.Command2_Click();
-  fProgram.Command4_Click();
-  fProgram.chooserCommand_Click(obt::ChooserKind::Shaft, obt::Command::Command1);
-  fProgram.Command4_Click();
-  EXPECT_EQ(port.boxes.size(), 1u);
+  Session s;
+  s.part(Ctl::Image3);
+  s.kind(SealKind::LipSeal);
+  EXPECT_EQ(s.boxes().size(), 1u);
+  s.click(Form::Form1, Command::Command2);
+  s.kind(SealKind::LipSeal);
+  s.click(Form::Form3, Command::Command1);
+  s.kind(SealKind::LipSeal);
+  EXPECT_EQ(s.boxes().size(), 1u);
 }
-
-}  // namespace

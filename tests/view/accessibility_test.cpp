@@ -34,34 +34,30 @@ using Texts = std::vector<std::string>;
 
 }  // namespace
 
+// The hint line, then the marks of a check as they come and go.
 TEST_F(ProgramFixture, DrawingLabelsAreStaticTextsOnlyWhileShown) {
   QAccessibleInterface* canvas = iface(window().canvas());
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(drawingTexts(canvas), Texts{"Choisir un type de joint."});
 
-  view.editModels([&](obt::Program& p) {
-    p.form1().show(Ctl::Label9);
-    p.form1().show(Ctl::Label7);
-    p.form1().show(Ctl::Label8);
-  });
+  user.check();  // the bare housing: it leaks
   EXPECT_EQ(drawingTexts(canvas),
-            (Texts{"Choisir un type de joint.", "Fuites", "Montage OK", "Montage non valide"}));
+            (Texts{"Choisir un type de joint.", "Fuites", "Montage non valide"}));
 
-  view.editModels([&](obt::Program& p) {
-    p.form1().hide(Ctl::Label6);
-    p.form1().hide(Ctl::Label8);
-  });
-  EXPECT_EQ(drawingTexts(canvas), (Texts{"Fuites", "Montage non valide"}));
-  view.editModels([&](obt::Program& p) {
-    p.form1().show(Ctl::Label6);
-    p.form1().setHint("Cliquer sur la position du joint.");
-  });
+  user.part(Ctl::Image2);  // a sealed plug passes
+  user.install(obt::SealPosition::HousingFaceOuter, Ctl::Image2);
+  user.check();
   EXPECT_EQ(drawingTexts(canvas),
-            (Texts{"Cliquer sur la position du joint.", "Fuites", "Montage non valide"}));
+            (Texts{"Cliquer pour installer un joint torique.", "Montage OK"}));
+  user.reset();
+  EXPECT_EQ(drawingTexts(canvas), (Texts{"Cliquer pour installer un joint torique."}));
 }
 
 TEST_F(ProgramFixture, DrawingLabelsSitInTheCanvasTreeWhereTheyArePainted) {
-  view.editModels([&](obt::Program& p) { p.form1().show(Ctl::Label8); });
+  user.part(Ctl::Image2);
+  user.install(obt::SealPosition::HousingFaceOuter, Ctl::Image2);
+  user.check();
+  ASSERT_TRUE(model().visible(Ctl::Label8));
   QAccessibleInterface* canvas = iface(window().canvas());
   for (int i = 0; i < canvas->childCount(); ++i) {
     QAccessibleInterface* child = canvas->child(i);
@@ -72,8 +68,9 @@ TEST_F(ProgramFixture, DrawingLabelsSitInTheCanvasTreeWhereTheyArePainted) {
   const struct {
     const char* text;
     QRect design;
-  } rows[] = {{"Choisir un type de joint.", designed::pixelRect(3240, 3720, 3615, 255)},
-              {"Montage OK", designed::pixelRect(8640, 2880, 2055, 495)}};
+  } rows[] = {
+      {"Cliquer pour installer un joint torique.", designed::pixelRect(3240, 3720, 3615, 255)},
+      {"Montage OK", designed::pixelRect(8640, 2880, 2055, 495)}};
   for (const auto& row : rows) {
     const QRect onScreen(window().canvas()->mapToGlobal(row.design.topLeft()), row.design.size());
     QAccessibleInterface* hit = canvas->childAt(onScreen.center().x(), onScreen.center().y());

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "check/form4_window.h"
-#include "core/check_setup.h"
 #include "designed_look.h"
 #include "view_fixture.h"
 
@@ -14,17 +13,19 @@ namespace {
 
 class AnalysisWindowLook : public ProgramFixture {
  protected:
-  obt::Form4Window* check(const Drawing& d, const Specs& s) {
-    view.editModels([&](obt::Program& p) {
-      setUp(p.form1(), d, s);
-      p.test_Click();
-    });
+  // A check on a shouldered shaft with an O-ring in its outer groove.
+  obt::Form4Window* checkShaft(const test_support::Specs& s) {
+    user.part(Ctl::Image7);
+    user.install(obt::SealPosition::ShaftGrooveOuter, Ctl::Image7);
+    user.requirements(s);
+    user.check();
     return view.form4Window();
   }
 };
 
 TEST_F(AnalysisWindowLook, ControlsAtTheirPlacesInTheirFontsAndColours) {
-  obt::Form4Window* w = check({}, {});
+  user.check();  // on the bare housing
+  obt::Form4Window* w = view.form4Window();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->geometry(), designed::pixelRect(225, 4755, 5565, 3960));
   EXPECT_EQ(w->windowTitle(), "Analyse du montage");
@@ -78,8 +79,8 @@ TEST_F(AnalysisWindowLook, ControlsAtTheirPlacesInTheirFontsAndColours) {
 TEST_F(AnalysisWindowLook, EachAdvicePictureShowsAtItsPlace) {
   struct Case {
     const char* name;
-    Specs specs;  // on a shaft with an O-ring in its outer groove
-    int shown;    // Form4.Image1 or Form4.Image2, none when 0
+    test_support::Specs specs;  // on a shaft with an O-ring in its outer groove
+    int shown;                  // Form4.Image1 or Form4.Image2, none when 0
     QRect place;
     const char* picture;
     QSize size;
@@ -97,18 +98,17 @@ TEST_F(AnalysisWindowLook, EachAdvicePictureShowsAtItsPlace) {
        designed::pixelRect(4560, 2040, 900, 1635),
        "lip_seal_suggestion.jpg",
        {60, 109}},
-      {"no advice", {}, 0, {}, "", {}},
+      {"no advice", {.inside = "0"}, 0, {}, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    view.send(obt::MenuClicked{obt::Menu::eff});
-    obt::Form4Window* w = check({{Ctl::Image7, Ctl::Image9}}, c.specs);
+    obt::Form4Window* w = checkShaft(c.specs);
     ASSERT_NE(w, nullptr);
     if (c.shown == 0) {
       // The advice left by an earlier check is gone with a new window.
       w->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      w = check({{Ctl::Image7, Ctl::Image9}}, c.specs);
+      w = checkShaft(c.specs);
       EXPECT_FALSE(w->control("Image1")->isVisible());
       EXPECT_FALSE(w->control("Image2")->isVisible());
       continue;

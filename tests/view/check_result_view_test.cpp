@@ -54,26 +54,21 @@ QRect rectOf(Ctl c) {
 class CheckResultView : public ProgramFixture {};
 
 TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
-  // Overlays under the marks: Shape6 under "Montage non valide", the strip Shape4 moved under the
-  // arrow's shaft. The check does not read either.
-  view.editModels([&](Program& p) {
-    p.form1().show(Shape6);
-    p.form1().setLeft(Shape4, 7500);
-    p.form1().setTop(Shape4, 3900);
-    p.form1().show(Shape4);
-  });
+  // A flat gasket previewed on the smooth plug outside: its patch Shape6 lies under "Montage non
+  // valide". The pressure is above the gasket's limit.
+  user.part(Image2);
+  user.preview(obt::SealPosition::FaceGasket, Image2);
+  user.requirements({.inside = "450"});
+  ASSERT_TRUE(model().visible(Shape6));
   const QImage before = grabCanvas();
   for (Ctl line : {Line2, Line3, Line4, Line5, Line6}) EXPECT_FALSE(strokeDrawn(before, line));
   EXPECT_EQ(count(before, rectOf(Label7), isRed), 0);
 
-  view.send(obt::MenuClicked{obt::Menu::test});
-  const QImage img = grabCanvas();
-
-  // The double-headed arrow of a zero difference, red across the strip.
-  for (Ctl line : {Line2, Line3, Line4, Line5, Line6})
-    EXPECT_TRUE(strokeDrawn(img, line)) << design(line).name;
-  EXPECT_GT(count(img, {7515, 3915, 105, 120}, isBlue), 0);
-  EXPECT_TRUE(isRed(pixelAtTwips(img, 7560, 4080)));
+  user.check();
+  QImage img = grabCanvas();
+  // The arrow pointing out of the system, red.
+  for (Ctl line : {Line2, Line3, Line4}) EXPECT_TRUE(strokeDrawn(img, line)) << design(line).name;
+  for (Ctl line : {Line5, Line6}) EXPECT_FALSE(strokeDrawn(img, line)) << design(line).name;
 
   // "Fuites": red text on the drawing's white.
   EXPECT_GT(count(img, rectOf(Label7), isRed), 30);
@@ -87,14 +82,30 @@ TEST_F(CheckResultView, MarksAreDrawnOverTheDrawing) {
   EXPECT_TRUE(isBlue(pixelAtTwips(img, 8460, 5700)));
   EXPECT_TRUE(isPink(pixelAtTwips(img, label9.left() + 30, label9.top() + 15)));
   EXPECT_FALSE(isPink(pixelAtTwips(img, label9.left() - 30, label9.top() + 15)));
+
+  // The gasket on the shouldered plug inside, the pressure outside the higher: the arrow points
+  // into the system, and its inner head's lower stroke runs red across the upper strip Shape4.
+  user.part(Image5);
+  user.preview(obt::SealPosition::FaceGasket, Image5);
+  user.requirements({.inside = "0", .outside = "450"});
+  user.check();
+  img = grabCanvas();
+  for (Ctl line : {Line2, Line5, Line6}) EXPECT_TRUE(strokeDrawn(img, line)) << design(line).name;
+  for (Ctl line : {Line3, Line4}) EXPECT_FALSE(strokeDrawn(img, line)) << design(line).name;
+  const QRect strip(6920, 4130, 135, 920);
+  EXPECT_GT(count(img, strip, isBlue), 100);
+  bool redOnTheStrip = false;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      redOnTheStrip |= isRed(img.pixelColor(px(6940) + dx, px(4300) + dy));
+  EXPECT_TRUE(redOnTheStrip);
 }
 
+// A flat gasket on a shouldered shaft: the longest message of the rules.
 TEST_F(CheckResultView, AnalysisWindowShowsTheVerdictsWrappedAndCentred) {
-  view.editModels([&](Program& p) {
-    p.form1().show(Shape5);
-    p.form1().vars().flatGasketSeat = FlatGasketSeat::OnShaft;
-    p.test_Click();
-  });
+  user.part(Image7);
+  user.install(obt::SealPosition::FaceGasket, Image7);
+  user.check();
   Form4Window* w = view.form4Window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());

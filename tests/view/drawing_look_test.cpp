@@ -70,41 +70,48 @@ struct Moved {
   int left, top;
 };
 
+// Most states below are no user's: a control alone on the drawing, or moved where it does not
+// overlap another. They are drawn by a main window of their own, on a model built here.
 class DrawingLook : public ProgramFixture {
  protected:
+  DrawingLook() {
+    built.placeAtDesign();
+    built.show();
+  }
   static Ctl ctl(std::string_view name) { return *obt::controlByName(name); }
   static QRect designRect(std::string_view name) {
     const designed::Placed& d = designed::placed(name);
     return designed::pixelRect(d.left, d.top, d.width, d.height);
   }
-  // Where a control stands now, in canvas pixels.
+  // Where a control stands now on the built drawing, in canvas pixels.
   QRect rectNow(std::string_view name) {
-    const obt::ControlState& s = model().ctl(ctl(name));
+    const obt::ControlState& s = drawing.ctl(ctl(name));
     return designed::pixelRect(s.left, s.top, s.width, s.height);
   }
 
-  // The drawing with nothing on it but the drawing area, the housing drawing and the given
+  // The built drawing with nothing on it but the drawing area, the housing drawing and the given
   // controls, every control at its design place but the moved ones.
   void only(const std::vector<std::string_view>& shown, const std::vector<Moved>& moved = {}) {
-    view.editModels([&](obt::Program& p) {
-      obt::Form1& f = p.form1();
-      for (const designed::Placed& d : designed::kDrawing) {
-        const Ctl c = ctl(d.name);
-        if (d.name == "Image1" || d.name == "Shape1") continue;
-        f.hide(c);
-        if (!d.name.starts_with("Line")) {
-          f.setLeft(c, d.left);
-          f.setTop(c, d.top);
-        }
+    for (const designed::Placed& d : designed::kDrawing) {
+      const Ctl c = ctl(d.name);
+      if (d.name == "Image1" || d.name == "Shape1") continue;
+      drawing.hide(c);
+      if (!d.name.starts_with("Line")) {
+        drawing.setLeft(c, d.left);
+        drawing.setTop(c, d.top);
       }
-      for (const Moved& m : moved) {
-        f.setLeft(ctl(m.name), m.left);
-        f.setTop(ctl(m.name), m.top);
-      }
-      for (std::string_view name : shown) f.show(ctl(name));
-    });
+    }
+    for (const Moved& m : moved) {
+      drawing.setLeft(ctl(m.name), m.left);
+      drawing.setTop(ctl(m.name), m.top);
+    }
+    for (std::string_view name : shown) drawing.show(ctl(name));
+    built.render();
   }
-  QImage canvasShot(const QRect& r = {}) { return designed::shot(window().canvas(), r); }
+  QImage canvasShot(const QRect& r = {}) { return designed::shot(built.canvas(), r); }
+
+  obt::Form1 drawing;
+  obt::Form1Window built{drawing, [](const obt::UserEvent&) {}};
 };
 
 // Each picture control stands at its design place and shows its picture there, pixel for pixel, at
@@ -191,15 +198,10 @@ TEST_F(DrawingLook, ShapesAtTheirDesignPlaces) {
 // The flat gasket's strips, where the placement puts them: blue with black horizontal and vertical
 // hatching, inside a black border.
 TEST_F(DrawingLook, GasketStripsAreCrossHatched) {
-  view.editModels([](obt::Program& p) {
-    p.eff_Click();
-    p.form1().show(Ctl::Image3);
-    p.Command5_Click();
-  });
-  QTest::mouseMove(window().canvas(),
-                   QPoint(designed::pixels(3720 + 3000), designed::pixels(5760)));
+  user.part(Ctl::Image3);
+  user.preview(obt::SealPosition::FaceGasket, Ctl::Image3);
   ASSERT_TRUE(model().visible(Ctl::Shape4));
-  const QImage img = canvasShot();
+  const QImage img = grabCanvas();
   for (const QRect& twips : {QRect(6920, 4140, 135, 920), QRect(6920, 7765, 135, 920)}) {
     const QRect r = designed::pixelRect(twips.x(), twips.y(), twips.width(), twips.height());
     EXPECT_EQ(img.pixelColor(r.left(), r.center().y()), kBlack);

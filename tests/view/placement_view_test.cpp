@@ -22,13 +22,8 @@ class PlacementView : public ProgramFixture {
                                                                              : QPoint(3720, 2760);
     return {px(corner.x() + x), px(corner.y() + y)};
   }
-  // Puts a part drawing on the window as its chooser button would, after a reset.
-  void showPart(Ctl drawing) {
-    view.editModels([&](obt::Program& p) {
-      p.eff_Click();
-      p.form1().show(drawing);
-    });
-  }
+  // Puts a part drawing on the window with its part-type button and its chooser's button.
+  void showPart(Ctl drawing) { user.part(drawing); }
   void hover(QPoint p) { QTest::mouseMove(window().canvas(), p); }
 
   // Whether the picture of a control lies on the grabbed canvas pixel for pixel, over its whole

@@ -18,6 +18,7 @@
 #include "main_window/form1_window.h"
 #include "main_window/look_view.h"
 #include "part_choice/chooser_window.h"
+#include "support/user_acts.h"
 
 // Form1's fields and buttons in their number order, Text1 .. Text5 and Command1 .. Command6.
 inline constexpr obt::TextField kTextFields[] = {obt::TextField::Text1, obt::TextField::Text2,
@@ -37,6 +38,7 @@ class ProgramFixture : public ::testing::Test {
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
     QCursor::setPos(window().canvas()->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::processEvents();
+    user.onWholePixels();
   }
   const obt::Form1& model() { return view.program().form1(); }
   const obt::Program& program() { return view.program(); }
@@ -53,6 +55,8 @@ class ProgramFixture : public ::testing::Test {
 
   RecordingPort port;
   obt::ProgramView view{&port};
+  // A user's acts, played as real input on the widgets.
+  test_support::UserActs user{[this](const obt::UserEvent& e) { play(e); }};
 
  private:
   struct Player {

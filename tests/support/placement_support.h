@@ -1,16 +1,12 @@
 #pragma once
-// A main window for the placement tests, with the overlays of every seal position written out
-// as the drawing shows them.
-#include <gtest/gtest.h>
-
+// The seal positions as the design draws them: the kind of each, the pictures and shapes that draw
+// it on each drawing, its installed flag, and what a press in its zone writes into that flag.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "main_window/form1.h"
 #include "placement/catalogue.h"
-#include "placement/placement.h"
-#include "recording_port.h"
 
 namespace placement_test {
 
@@ -84,6 +80,39 @@ inline std::vector<Ctl> overlaysOf(SealPosition p, Ctl drawing) {
       }
   }
   return {};
+}
+
+// The positions a drawing offers, in the order its handlers treat them.
+inline std::vector<SealPosition> offeredOn(Ctl drawing) {
+  using P = SealPosition;
+  switch (drawing) {
+    case Ctl::Image1:
+      return {P::LipSealInnerEnd, P::LipSealOuterEnd, P::BoreGrooveInner, P::BoreGrooveOuter};
+    case Ctl::Image2:
+      return {P::FaceGasket, P::BoreGrooveInner, P::BoreGrooveOuter, P::CollarFaceOutside,
+              P::HousingFaceOuter};
+    case Ctl::Image3:
+      return {P::FaceGasket, P::BoreGrooveInner, P::BoreGrooveOuter, P::HousingFaceInner,
+              P::CollarFaceInside};
+    case Ctl::Image4:
+      return {P::FaceGasket,      P::CollarFaceOutside, P::HousingFaceOuter,
+              P::BoreGrooveInner, P::CornerOuter,       P::SpigotGrooveOuter};
+    case Ctl::Image5:
+      return {P::FaceGasket,       P::CornerInner,      P::BoreGrooveOuter,
+              P::HousingFaceInner, P::CollarFaceInside, P::SpigotGrooveInner};
+    case Ctl::Image6:
+      return {P::ShaftGrooveInner, P::ShaftGrooveOuter};
+    case Ctl::Image7:
+      return {P::LipSealInnerEnd,     P::LipSealOuterEnd,     P::FaceGasket,
+              P::BoreCirclePairInner, P::BoreCirclePairOuter, P::ShaftGrooveInner,
+              P::ShaftGrooveOuter,    P::CollarFaceOutside,   P::HousingFaceOuter};
+    case Ctl::Image8:
+      return {P::LipSealInnerEnd,     P::LipSealOuterEnd,  P::FaceGasket,
+              P::HousingFaceInner,    P::CollarFaceInside, P::BoreCirclePairInner,
+              P::BoreCirclePairOuter, P::ShaftGrooveInner, P::ShaftGrooveOuter};
+    default:
+      return {};
+  }
 }
 
 // The installed flag of each position, by the variable the design gives it.
@@ -198,39 +227,6 @@ inline std::string nameOf(Ctl c) {
 inline std::string nameOf(SealPosition p) {
   return std::string(obt::info(p).name);
 }
-
-class SealFixture : public ::testing::Test {
- protected:
-  // Chooses a kind the way the seal-kind buttons leave the flags.
-  void choose(SealKind k) {
-    f.vars().placingORing = k == SealKind::ORing;
-    f.vars().placingFlatGasket = k == SealKind::FlatGasket;
-    f.vars().placingLipSeal = k == SealKind::LipSeal;
-  }
-  void showPart(Ctl drawing) {
-    if (drawing != Ctl::Image1) f.show(drawing);
-  }
-  bool shown(SealPosition p, Ctl drawing) const {
-    for (Ctl c : overlaysOf(p, drawing))
-      if (!f.visible(c)) return false;
-    return true;
-  }
-  bool hidden(SealPosition p, Ctl drawing) const {
-    for (Ctl c : overlaysOf(p, drawing))
-      if (f.visible(c)) return false;
-    return true;
-  }
-  void press(Ctl d, float x, float y) { obt::drawingMouseDown(f, d, x, y, port); }
-  void move(Ctl d, float x, float y) { obt::drawingMouseMove(f, d, x, y); }
-
-  RecordingPort port;
-  obt::Program fProgram{port};
-  obt::Form1& f = fProgram.form1();
-};
-
-}  // namespace placement_test
-
-namespace placement_test {
 
 // The twenty-one variables of the drawing state, in declaration order.
 inline std::vector<float> variablesOf(const obt::Form1& f) {
