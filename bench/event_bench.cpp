@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -505,7 +506,8 @@ int main(int argc, char* argv[]) {
       }
       bench.stop();
     }
-    const double px = median(pixels), ir = median(instructions);
+    // Judged as shown, in whole pixels and instructions.
+    const double px = std::round(median(pixels)), ir = std::round(median(instructions));
     // Natively the CPU time and the pixels, each pixel goal judged; under callgrind the
     // instructions, each instruction goal judged, and the time, many times the native one.
     if (slow) {

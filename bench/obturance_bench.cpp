@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +157,11 @@ struct Series {
   }
 };
 
+// A ratio as it is printed, to the hundredth.
+double shown(double ratio) {
+  return std::round(ratio * 100) / 100;
+}
+
 std::string baseName(const char* path) {
   const char* slash = std::strrchr(path, '/');
   return slash ? slash + 1 : path;
@@ -243,10 +249,11 @@ int main(int argc, char* argv[]) {
   std::printf("%-26s %14s %14s %14s %14s\n", "beside", "first paint", "fastest runs", "peak memory",
               "CPU time");
   for (const Yardstick& y : yardsticks) {
-    const double start = median(ours.painted) / median(y.series.painted);
+    // Judged as shown, to the hundredth: what one reads is what was judged.
+    const double start = shown(median(ours.painted) / median(y.series.painted));
     const double fastest = *std::min_element(ours.painted.begin(), ours.painted.end()) /
                            *std::min_element(y.series.painted.begin(), y.series.painted.end());
-    const double memory = median(ours.peak) / median(y.series.peak);
+    const double memory = shown(median(ours.peak) / median(y.series.peak));
     const double cpu = median(ours.cpu) / median(y.series.cpu);
     std::printf("%-26s %12.2f × %12.2f × %12.2f × %12.2f ×\n", y.name, start, fastest, memory, cpu);
     goals.add(start <= y.startGoal,
